@@ -1,0 +1,29 @@
+#pragma once
+// Whole-file reading and atomic file replacement, with error texts in the system's language.
+#include <string>
+#include <string_view>
+
+namespace routemill {
+
+// The path made absolute against the current directory (no links resolved).
+std::string FullPath(const std::string& path);
+
+// The system's reason for an error code, without a final full stop.
+std::string SystemErrorText(int error_code);
+
+// Reads every byte of the file. Other programs may read it meanwhile. Raises EFOpenError:
+// Datei "<full path>" kann nicht geöffnet werden. <reason>
+std::string ReadWholeFile(const std::string& path);
+
+// Writes data to a temporary file in the target's folder, flushes it to disk and renames it over
+// the target. Returns 0 on success, else the error code; then the target is exactly as it was
+// and no temporary file is left. An existing target's permission bits are kept.
+int WriteFileAtomically(const std::string& path, std::string_view data);
+
+// True when a regular file (not a directory) exists at path.
+bool RegularFileExists(const std::string& path);
+
+// True when both paths name the same existing file (also through links or other spellings).
+bool IsSameFile(const std::string& a, const std::string& b);
+
+}  // namespace routemill

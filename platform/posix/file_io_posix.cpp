@@ -1,0 +1,148 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "platform/errors.h"
+#include "platform/file_io.h"
+#include "platform/path_parts.h"
+
+namespace routemill {
+namespace {
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
+
+ private:
+  int fd_;
+};
+
+int WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t written = ::write(fd, data.data(), data.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    data.remove_prefix(static_cast<size_t>(written));
+  }
+  return 0;
+}
+
+// Writes and flushes the whole text into the open temporary file; closes it.
+int FillTemporaryFile(FileDescriptor& file, std::string_view data, mode_t mode) {
+  if (int error = WriteAll(file.get(), data)) return error;
+  if (::fchmod(file.get(), mode) != 0) return errno;
+  if (::fsync(file.get()) != 0) return errno;
+  if (::close(file.release()) != 0) return errno;
+  return 0;
+}
+
+}  // namespace
+
+std::string FullPath(const std::string& path) {
+  if (!path.empty() && path.front() == '/') return path;
+  std::string cwd(4096, '\0');
+  if (::getcwd(cwd.data(), cwd.size()) == nullptr) return path;
+  cwd.resize(std::strlen(cwd.c_str()));
+  if (cwd.back() != '/') cwd += '/';
+  return cwd + path;
+}
+
+std::string SystemErrorText(int error_code) {
+  switch (error_code) {
+    case ENOENT: return "Das System kann die angegebene Datei nicht finden";
+    case ENOTDIR: return "Das System kann den angegebenen Pfad nicht finden";
+    case EACCES:
+    case EPERM: return "Zugriff verweigert";
+    case EROFS: return "Das Medium ist schreibgeschützt";
+    case ENOSPC: return "Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden";
+    case EISDIR: return "Der Pfad ist ein Verzeichnis";
+    case ENAMETOOLONG:
+      return "Die Syntax für den Dateinamen, Verzeichnisnamen oder die Datenträgerbezeichnung ist "
+             "falsch";
+    case EBUSY:
+    case ETXTBSY:
+      return "Der Prozess kann nicht auf die Datei zugreifen, da sie von einem anderen Prozess "
+             "verwendet wird";
+    case EIO: return "E/A-Gerätefehler";
+    case EDQUOT: return "Das Kontingent des Datenträgers ist überschritten";
+    default: {
+      std::string text = std::strerror(error_code);
+      while (!text.empty() && (text.back() == '.' || static_cast<unsigned char>(text.back()) <= ' '))
+        text.pop_back();
+      return text;
+    }
+  }
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  auto fail = [&](int error) {
+    return EFOpenError("Datei \"" + FullPath(path) + "\" kann nicht geöffnet werden. " +
+                       SystemErrorText(error));
+  };
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.get() < 0) throw fail(errno);
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) throw fail(errno);
+  if (S_ISDIR(info.st_mode)) throw fail(EISDIR);
+
+  std::string data;
+  data.resize(static_cast<size_t>(info.st_size));
+  size_t filled = 0;
+  for (;;) {
+    if (filled == data.size()) data.resize(data.size() + 65536);  // the file may have grown
+    const ssize_t got = ::read(file.get(), data.data() + filled, data.size() - filled);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw fail(errno);
+    }
+    if (got == 0) break;
+    filled += static_cast<size_t>(got);
+  }
+  data.resize(filled);
+  return data;
+}
+
+int WriteFileAtomically(const std::string& path, std::string_view data) {
+  mode_t mode = 0666 & ~[] { const mode_t m = ::umask(0); ::umask(m); return m; }();
+  struct stat existing {};
+  if (::stat(path.c_str(), &existing) == 0) {
+    if (S_ISDIR(existing.st_mode)) return EISDIR;
+    if (::access(path.c_str(), W_OK) != 0) return errno;  // a read-only target stays read-only
+    mode = existing.st_mode & 07777;
+  }
+  std::string temporary = std::string(DirectoryPart(path)) + ".~" +
+                          std::string(NamePart(path)) + ".XXXXXX";
+  FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+  if (file.get() < 0) return errno;
+  int error = FillTemporaryFile(file, data, mode);
+  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) ::unlink(temporary.c_str());
+  return error;
+}
+
+bool RegularFileExists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+bool IsSameFile(const std::string& a, const std::string& b) {
+  struct stat first {}, second {};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+}  // namespace routemill
