@@ -1,0 +1,39 @@
+#pragma once
+// Reading a track file into lines and selecting the positions through which the KML line runs.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "convert/conversion_settings.h"
+
+namespace routemill {
+
+// The lines of a track file, without their line breaks, as views into the one buffer that holds
+// the file's bytes. The views stay valid while this object lives, also after it has been moved.
+struct TTrackLines {
+  std::unique_ptr<const std::string> Buffer;
+  std::vector<std::string_view> Lines;
+};
+
+// One selected position: texts copied unchanged from a track line (views into its
+// TTrackLines, or the text "0").
+struct TTrackPoint {
+  std::string_view Longitude;
+  std::string_view Latitude;
+  std::string_view Height;
+};
+
+// Splits text into lines: CR LF, a CR alone and an LF alone each end a line (so LF CR makes an
+// empty line between), a break at the very end adds no line, and a byte 0 ends the text.
+std::vector<std::string_view> SplitTrackLines(std::string_view text);
+
+// Reads the whole file and splits it into lines. Raises EFOpenError.
+TTrackLines ReadTrackLines(const std::string& path);
+
+// The positions of the lines in order, leaving out each repeat of the previous position and each
+// null position (longitude and latitude both "0.000000").
+std::vector<TTrackPoint> SelectTrackPoints(const std::vector<std::string_view>& lines,
+                                           THeightMode mode);
+
+}  // namespace routemill

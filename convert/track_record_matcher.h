@@ -1,0 +1,26 @@
+#pragma once
+// The record pattern of a track line and a matcher made for exactly that pattern.
+#include <string_view>
+
+namespace routemill {
+
+// Nine fields separated by a comma and one space; whatever follows the digits of field 9 is
+// ignored. Groups 3, 4, 5 and 7 hold longitude, latitude, altitude and speed.
+inline constexpr std::string_view kTrackRecordPattern =
+    "^([0-9]{1,8})\\, ([0-9]{1,8})\\, (-?[0-9]{1,2}\\.[0-9]{1,8})\\, "
+    "(-?[0-9]{1,3}\\.[0-9]{1,8})\\, (-?[0-9]{1,4}(\\.[0-9]{1,4})?)\\, "
+    "([0-9]{1,4}(\\.[0-9]{1,6})?)\\, ([0-9]{1,2})\\, ([0-9]{1,2}\\.[0-9]{1,8})\\, ([0-9]{1,2})";
+
+// The texts of the groups that the reader uses; all empty when the line does not match.
+struct TTrackRecordGroups {
+  std::string_view Longitude;  // group 3
+  std::string_view Latitude;   // group 4
+  std::string_view Altitude;   // group 5
+  std::string_view Speed;      // group 7
+};
+
+// Searches the line with kTrackRecordPattern, with the result a backtracking regular-expression
+// engine gives for it. Returns whether it matched; the groups are set either way.
+bool MatchTrackRecord(std::string_view line, TTrackRecordGroups& groups);
+
+}  // namespace routemill
