@@ -1,0 +1,98 @@
+// Rewriting a text by an expression and a replacement template.
+#include <cctype>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/regex.h"
+#include "platform/regex_utf8.h"
+
+namespace routemill {
+namespace {
+
+constexpr int kWholeMatch = 0;
+// Stands for any group number above 14, however many digits it has.
+constexpr int kBeyondGroups = kMaxRegExprGroups + 1;
+
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// A group reference read from a template: the group and the template bytes it took.
+struct Reference {
+  int group;
+  std::size_t length;
+};
+
+// Digits all form one number; "&" is the whole match.
+std::optional<Reference> PlainReference(std::string_view text) {
+  if (!text.empty() && text[0] == '&') return Reference{kWholeMatch, 1};
+  std::size_t length = 0;
+  int group = 0;
+  while (length < text.size() && IsDigit(text[length])) {
+    group = group * 10 + (text[length] - '0');
+    if (group > kBeyondGroups) group = kBeyondGroups;
+    ++length;
+  }
+  if (length == 0) return std::nullopt;
+  return Reference{group, length};
+}
+
+// What follows a "$": a plain reference, or one in braces ("${}" being the whole match).
+std::optional<Reference> ReadReference(std::string_view after_dollar) {
+  if (after_dollar.empty() || after_dollar[0] != '{') return PlainReference(after_dollar);
+  const std::string_view inner = after_dollar.substr(1);
+  if (!inner.empty() && inner[0] == '}') return Reference{kWholeMatch, 2};
+  const auto reference = PlainReference(inner);
+  if (!reference || reference->length >= inner.size() || inner[reference->length] != '}') {
+    return std::nullopt;
+  }
+  return Reference{reference->group, reference->length + 2};
+}
+
+void AppendSubstituted(std::string& out, std::string_view tmpl, const TRegExprMatch& match) {
+  std::size_t pos = 0;
+  while (pos < tmpl.size()) {
+    const char c = tmpl[pos++];
+    if (c == '\\') {
+      if (pos < tmpl.size()) {
+        out += tmpl[pos++];
+      } else {
+        out += '\\';
+      }
+    } else if (c == '$') {
+      const auto reference = ReadReference(tmpl.substr(pos));
+      if (reference) {
+        out += match.Group(reference->group);
+        pos += reference->length;
+      } else {
+        out += '$';
+      }
+    } else {
+      out += c;
+    }
+  }
+}
+
+}  // namespace
+
+std::string TRegExpr::Replace(std::string_view text, std::string_view tmpl) const {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t copied = 0;  // text before this has been handled
+  std::size_t search = 0;
+  TRegExprMatch match;
+  while (search <= text.size() && Exec(text, search, match)) {
+    out.append(text, copied, match.Start() - copied);
+    AppendSubstituted(out, tmpl, match);
+    copied = match.End();
+    search = match.End();
+    if (match.End() == match.Start()) {
+      if (search == text.size()) break;
+      search += Utf() ? regex_utf8::CharLength(text, search) : 1;
+    }
+  }
+  out.append(text, copied);
+  return out;
+}
+
+}  // namespace routemill

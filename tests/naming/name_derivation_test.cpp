@@ -1,0 +1,143 @@
+#include "naming/name_derivation.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "platform/errors.h"
+
+namespace routemill {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DeriveNamesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "routemill-naming-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // A settings file written by hand; nullopt leaves it missing.
+  IniFile Settings(const std::optional<std::string>& content) const {
+    const fs::path path = folder_ / "routemill.ini";
+    if (content) std::ofstream(path, std::ios::binary) << *content;
+    return IniFile(path.string());
+  }
+
+  static std::string WithKmlp(const std::string& value) {
+    return "[lastfiles]\r\ntrk=/x/y.trk\r\nkmlp=" + value + "\r\n";
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(DeriveNamesTest, DefaultRules) {
+  struct Case {
+    std::string input;
+    std::optional<std::string> ini;
+    std::string placemark;
+    std::string output;
+  };
+  const Case cases[] = {
+      {"/d/Trips/track20090315_74213.trk", std::nullopt, "15.03.2009 74213",
+       "/d/Trips/track20090315_74213.kml"},
+      {"/d/Trips/track20090315_74213.trk", WithKmlp("/e/Maps/"), "15.03.2009 74213",
+       "/e/Maps/track20090315_74213.kml"},
+      {"/d/Trips/morning-ride.trk", std::nullopt, "morning-ride.trk", "/d/Trips/morning-ride.kml"},
+      {"/d/Trips/TRACK20090315_74213.TRK", std::nullopt, "TRACK20090315_74213.TRK",
+       "/d/Trips/TRACK20090315_74213.TRK"},
+      {"/d/Trips/track20090315_74213.trk.bak", std::nullopt, "15.03.2009 74213.bak",
+       "/d/Trips/track20090315_74213.kml.bak"},
+      {"/d/Trips/track20090315_123456789.trk", std::nullopt, "track20090315_123456789.trk",
+       "/d/Trips/track20090315_123456789.kml"},
+      {"/d/my.trk.files.trk", std::nullopt, "my.trk.files.trk", "/d/my.trk.files.kml"},
+      {"track20090315_74213.trk", std::nullopt, "15.03.2009 74213", "track20090315_74213.kml"},
+      // A stored directory is joined as it stands, trailing "/" or not, empty or not.
+      {"/d/Trips/a.trk", WithKmlp("/e/Maps"), "a.trk", "/e/Mapsa.kml"},
+      {"/d/Trips/a.trk", WithKmlp(""), "a.trk", "a.kml"},
+      {"/d/Trips/a.trk", std::string("[LastFiles]\r\nKMLP=/e/Maps/\r\n"), "a.trk", "/e/Maps/a.kml"},
+      {"/d/Trips/a.trk", std::string("[googleearth]\r\nkmlp=/e/Maps/\r\n"), "a.trk",
+       "/d/Trips/a.kml"},
+      // Only "/" separates path parts here; "\" and ":" belong to the name.
+      {"D:\\Trips\\track20090315_74213.trk", std::nullopt, "D:\\Trips\\track20090315_74213.trk",
+       "D:\\Trips\\track20090315_74213.kml"},
+      {"/d/x:y\\track20090315_1.trk", std::nullopt, "x:y\\track20090315_1.trk",
+       "/d/x:y\\track20090315_1.kml"},
+      {"", std::nullopt, "", ""},
+      {"", WithKmlp("/e/Maps/"), "", "/e/Maps/"},
+  };
+  for (const Case& c : cases) {
+    const IniFile ini = Settings(c.ini);
+    TConversionSettings settings;
+    settings.InputFile = c.input;
+    DeriveNames(settings, ini);
+    EXPECT_EQ(settings.PlacemarkName, c.placemark) << c.input << " | " << c.ini.value_or("-");
+    EXPECT_EQ(settings.OutputFile, c.output) << c.input << " | " << c.ini.value_or("-");
+    EXPECT_EQ(settings.InputFile, c.input);
+    fs::remove(folder_ / "routemill.ini");
+  }
+}
+
+TEST_F(DeriveNamesTest, EditedRules) {
+  const IniFile ini = Settings(std::nullopt);
+  TConversionSettings settings;
+  settings.InputFile = "/d/a.trk.trk";
+  settings.NameExpr = "\\.trk";
+  settings.NameTemplate = "";
+  settings.FileExpr = "\\.trk";
+  settings.FileTemplate = ".kml";
+  DeriveNames(settings, ini);
+  EXPECT_EQ(settings.PlacemarkName, "a");
+  EXPECT_EQ(settings.OutputFile, "/d/a.kml.kml");
+
+  settings.InputFile = "/d/track20090315_74213.trk";
+  settings.NameExpr = "^track([0-9]{4})([0-9]{2})([0-9]{2})_([0-9]{1,8})\\.trk";
+  settings.NameTemplate = "$5[$3]${2}0\\$$&";
+  settings.FileExpr = "^(.*)";
+  settings.FileTemplate = "${1}.kml";
+  DeriveNames(settings, ini);
+  EXPECT_EQ(settings.PlacemarkName, "[15]030$track20090315_74213.trk");
+  EXPECT_EQ(settings.OutputFile, "/d/track20090315_74213.trk.kml");
+}
+
+TEST_F(DeriveNamesTest, FailingRuleStopsWhereItFails) {
+  const IniFile ini = Settings(WithKmlp("/e/Maps/"));
+  struct Case {
+    const char* name_expr;
+    const char* file_expr;
+    const char* message;
+    const char* placemark;  // what PlacemarkName holds afterwards
+  };
+  for (const Case& c : {
+           Case{"", "^(.*)\\.trk", "TRegExpr(exec): Not Assigned Expression Property", "old"},
+           Case{"(abc", "^(.*)\\.trk", "missing closing parenthesis (pos 4)", "old"},
+           Case{"^(.*)", "", "TRegExpr(exec): Not Assigned Expression Property", "b.trk"},
+           Case{"^(.*)", "(abc", "missing closing parenthesis (pos 4)", "b.trk"},
+       }) {
+    TConversionSettings settings;
+    settings.InputFile = "/d/b.trk";
+    settings.PlacemarkName = "old";
+    settings.OutputFile = "/old/out.kml";
+    settings.NameExpr = c.name_expr;
+    settings.NameTemplate = "$1";
+    settings.FileExpr = c.file_expr;
+    try {
+      DeriveNames(settings, ini);
+      ADD_FAILURE() << "no error for " << c.name_expr << " / " << c.file_expr;
+    } catch (const ERegExpr& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+    EXPECT_EQ(settings.PlacemarkName, c.placemark);
+    EXPECT_EQ(settings.OutputFile, "/old/out.kml");
+    EXPECT_EQ(settings.InputFile, "/d/b.trk");
+  }
+}
+
+}  // namespace
+}  // namespace routemill

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+#include "platform/errors.h"
+#include "platform/regex.h"
+
+namespace routemill {
+namespace {
+
+std::string CompileError(const std::string& expression) {
+  try {
+    TRegExpr expr(expression);
+  } catch (const ERegExpr& e) {
+    return e.what();
+  }
+  return "(compiled)";
+}
+
+std::string Repeat(const std::string& piece, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+TEST(TRegExprCompile, EmptyExpressionIsNotAssigned) {
+  EXPECT_EQ(CompileError(""), "TRegExpr(exec): Not Assigned Expression Property");
+}
+
+TEST(TRegExprCompile, FaultsNameTheirPosition) {
+  struct Case {
+    std::string expression;
+    const char* description;
+    const char* suffix;
+  };
+  for (const Case& c : {
+           Case{"(abc", "missing closing parenthesis", " (pos 4)"},
+           Case{"a)b", "unmatched closing parenthesis", " (pos 1)"},
+           Case{"ab[cd", "missing terminating ] for character class", " (pos 5)"},
+           Case{"x{3,1}", "numbers out of order in {} quantifier", " (pos 5)"},
+       }) {
+    const std::string message = CompileError(c.expression);
+    EXPECT_EQ(message, c.description + std::string(c.suffix)) << c.expression;
+  }
+}
+
+TEST(TRegExprCompile, AtMostFourteenGroups) {
+  EXPECT_EQ(CompileError(Repeat("(a)", 14)), "(compiled)");
+  EXPECT_EQ(CompileError("(?:x)\\(" + Repeat("(a)", 14) + "[(]"), "(compiled)");
+  // The fifteenth opening bracket is the 43rd character.
+  EXPECT_EQ(CompileError(Repeat("(a)", 15)), "too many brackets (pos 43)");
+  // Escaped brackets, classes and non-capturing groups are not counted.
+  EXPECT_EQ(CompileError("\\((?:x)[(]" + Repeat("(a)", 15)), "too many brackets (pos 53)");
+  EXPECT_EQ(CompileError(Repeat("(a)", 14) + "(?<n>b)"), "too many brackets (pos 43)");
+}
+
+TEST(TRegExprCompile, Utf8PositionsCountCharacters) {
+  const std::string previous = std::setlocale(LC_CTYPE, nullptr);
+  if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) GTEST_SKIP() << "no C.UTF-8 locale";
+  const std::string message = CompileError("\xC3\xA4\xC3\xB6(bc");
+  const std::string groups = CompileError("\xC3\xA4" + Repeat("(a)", 15));
+  std::setlocale(LC_CTYPE, previous.c_str());
+  EXPECT_EQ(message, "missing closing parenthesis (pos 5)");
+  EXPECT_EQ(groups, "too many brackets (pos 44)");
+}
+
+TEST(TRegExprExec, RunawayExpressionEndsWithAnError) {
+  const TRegExpr runaway("(a+)+$");
+  const std::string text = std::string(5000, 'a') + "b";
+  EXPECT_THROW(runaway.Replace(text, "x"), ERegExpr);
+  EXPECT_THROW(TRegExpr("(x*)*y|((a|aa)+)+$").Replace(std::string(200, 'a') + "!", ""), ERegExpr);
+}
+
+}  // namespace
+}  // namespace routemill
