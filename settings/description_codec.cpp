@@ -58,6 +58,8 @@ std::string DecodeText(std::string_view encoded) {
   return result;
 }
 
-std::string DefaultDescription() { return DecodeText(kDefaultDescriptionEncoded); }
+std::string_view EncodedDefaultDescription() { return kDefaultDescriptionEncoded; }
+
+std::string DefaultDescription() { return DecodeText(EncodedDefaultDescription()); }
 
 }  // namespace routemill

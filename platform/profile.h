@@ -1,0 +1,34 @@
+#pragma once
+// Private-profile INI files: "[section]" lines and "key=value" lines, read and changed one value
+// at a time. Every write reaches the file at once; lines it does not touch stay byte for byte.
+// Section and key names match without regard to letter case; the first of duplicates counts.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace routemill {
+
+// The value of the key, without surrounding blanks and one pair of enclosing quotes; the whole
+// value, however long. nullopt when the file, the section or the key is missing.
+std::optional<std::string> ReadProfileString(const std::string& file, std::string_view section,
+                                             std::string_view key);
+
+// The key names of the section as spelled in the file, duplicates included; comment lines and
+// lines without "=" are no keys.
+std::vector<std::string> ReadProfileKeys(const std::string& file, std::string_view section);
+
+// Replaces the key's value in its line, or adds the key at the end of its section, or the section
+// at the end of the file; creates the file when it is missing. False when the file cannot be
+// written or a name or the value holds a line break.
+bool WriteProfileString(const std::string& file, std::string_view section, std::string_view key,
+                        std::string_view value);
+
+// Removes the key's line. True when the key is gone afterwards, also when it never was there (a
+// missing file then stays missing).
+bool DeleteProfileKey(const std::string& file, std::string_view section, std::string_view key);
+
+// The comparison of section and key names.
+bool SameProfileName(std::string_view a, std::string_view b);
+
+}  // namespace routemill

@@ -1,0 +1,350 @@
+#include "settings/settings_store.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/errors.h"
+#include "tests/settings/temp_dir.h"
+
+// GCC 12 at -O3 reports a false -Wrestrict overlap when short literals are assigned to strings
+// inside the inlined lambdas of the value-form table (GCC bug 105329).
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+
+namespace routemill {
+namespace {
+
+using testing::FileBytes;
+using testing::PutFileBytes;
+using testing::TempDir;
+
+// The message of a failed write to the settings file at path.
+std::string WriteErrorFor(const std::string& path) {
+  std::string message = "In ";
+  message += path;
+  message += " kann nicht geschrieben werden";
+  return message;
+}
+
+auto Fields(const TConversionSettings& s) {
+  return std::tie(s.InputFile, s.OutputFile, s.FolderName, s.PlacemarkName, s.Description,
+                  s.LineColor, s.Transparency, s.WidthIndex, s.WidthText, s.Extrude, s.ExportHeight,
+                  s.SpeedAsHeight, s.NameExpr, s.NameTemplate, s.FileExpr, s.FileTemplate);
+}
+
+TConversionSettings Defaults() {
+  TConversionSettings s;
+  s.InputFile = "";
+  s.OutputFile = "";
+  s.FolderName = "Tracks";
+  s.PlacemarkName = "RouteXY";
+  s.Description = "Aufgezeichnet mit dem Navigationssystem.\r\nKonvertiert mit Routemill.";
+  s.LineColor = 255;
+  s.Transparency = 0;
+  s.WidthIndex = 2;
+  s.WidthText = "3";
+  s.Extrude = true;
+  s.ExportHeight = false;
+  s.SpeedAsHeight = false;
+  s.NameExpr = "^track([0-9]{4})([0-9]{2})([0-9]{2})_([0-9]{1,8})\\.trk";
+  s.NameTemplate = "$3.$2.$1 $4";
+  s.FileExpr = "^(.*)\\.trk";
+  s.FileTemplate = "$1.kml";
+  return s;
+}
+
+// Every field away from its default.
+TConversionSettings Sample() {
+  TConversionSettings s;
+  s.InputFile = "/trips/a.trk";
+  s.OutputFile = "/trips/a.kml";
+  s.FolderName = "F";
+  s.PlacemarkName = "P";
+  s.Description = "abc";
+  s.LineColor = -16777201;
+  s.Transparency = 10;
+  s.WidthIndex = -1;
+  s.WidthText = "";
+  s.Extrude = false;
+  s.ExportHeight = false;
+  s.SpeedAsHeight = true;
+  s.NameExpr = "n";
+  s.NameTemplate = "t";
+  s.FileExpr = "f";
+  s.FileTemplate = "g";
+  return s;
+}
+
+std::string ErrorOfStore(IniFile& ini, const TConversionSettings& settings) {
+  try {
+    StoreSettings(ini, settings);
+  } catch (const EIniFileException& error) {
+    return error.what();
+  }
+  return "(no error)";
+}
+
+TEST(SettingsStore, MissingOrEmptyFileGivesTheDefaults) {
+  TempDir dir;
+  EXPECT_EQ(Fields(LoadSettings(IniFile(dir.Path("missing.ini")))), Fields(Defaults()));
+  PutFileBytes(dir.Path("empty.ini"), "");
+  EXPECT_EQ(Fields(LoadSettings(IniFile(dir.Path("empty.ini")))), Fields(Defaults()));
+  EXPECT_FALSE(std::filesystem::exists(dir.Path("missing.ini")));
+}
+
+TEST(SettingsStore, LoadsEveryValueForm) {
+  const struct {
+    const char* file;
+    std::function<void(TConversionSettings&)> expect;
+  } cases[] = {
+      {"[googleearth]\r\ndirname=\r\n", [](TConversionSettings& s) { s.FolderName = ""; }},
+      {"[googleearth]\r\ndirname=  \"My Tracks\"  \r\n",
+       [](TConversionSettings& s) { s.FolderName = "My Tracks"; }},
+      {"[GoogleEarth]\r\nPOLYNAME=\t'x' \r\n", [](TConversionSettings& s) { s.PlacemarkName = "x"; }},
+      {"[LastFiles]\r\nTRK=/a/b.trk\r\nKml=/a/b.kml\r\n",
+       [](TConversionSettings& s) {
+         s.InputFile = "/a/b.trk";
+         s.OutputFile = "/a/b.kml";
+       }},
+      {"[REGEXP]\r\nPolyXpr=x\r\npolycon=y\r\nFILEXPR=z\r\nfilecon=\r\n",
+       [](TConversionSettings& s) {
+         s.NameExpr = "x";
+         s.NameTemplate = "y";
+         s.FileExpr = "z";
+         s.FileTemplate = "";
+       }},
+      {"[googleearth]\r\ncolor=0xFF\r\n", [](TConversionSettings&) {}},
+      {"[googleearth]\r\ncolor=$FF\r\n", [](TConversionSettings&) {}},
+      {"[googleearth]\r\ncolor=red\r\n", [](TConversionSettings&) {}},
+      {"[googleearth]\r\ncolor=\r\n", [](TConversionSettings&) {}},
+      {"[googleearth]\r\ncolor=0xFF00\r\n", [](TConversionSettings& s) { s.LineColor = 0xFF00; }},
+      {"[googleearth]\r\ncolor=$FF0000\r\n", [](TConversionSettings& s) { s.LineColor = 0xFF0000; }},
+      {"[googleearth]\r\ncolor=-16777201\r\n", [](TConversionSettings& s) { s.LineColor = -16777201; }},
+      {"[googleearth]\r\ncolor=0x12345678\r\n", [](TConversionSettings& s) { s.LineColor = 0x12345678; }},
+      {"[googleearth]\r\neah=2\r\nesih=1\r\n",
+       [](TConversionSettings& s) {
+         s.ExportHeight = true;
+         s.SpeedAsHeight = true;
+       }},
+      {"[googleearth]\r\neah=yes\r\nextrude=yes\r\n", [](TConversionSettings&) {}},
+      {"[googleearth]\r\nextrude=0\r\n", [](TConversionSettings& s) { s.Extrude = false; }},
+      {"[googleearth]\r\ntrans=300\r\n", [](TConversionSettings& s) { s.Transparency = 255; }},
+      {"[googleearth]\r\ntrans=-5\r\n", [](TConversionSettings& s) { s.Transparency = 0; }},
+      {"[googleearth]\r\ntrans=$80\r\n", [](TConversionSettings& s) { s.Transparency = 128; }},
+      {"[googleearth]\r\nwidth=-1\r\n",
+       [](TConversionSettings& s) {
+         s.WidthIndex = -1;
+         s.WidthText = "";
+       }},
+      {"[googleearth]\r\nwidth=9\r\n",
+       [](TConversionSettings& s) {
+         s.WidthIndex = -1;
+         s.WidthText = "";
+       }},
+      {"[googleearth]\r\nwidth=0\r\n",
+       [](TConversionSettings& s) {
+         s.WidthIndex = 0;
+         s.WidthText = "1";
+       }},
+      {"[googleearth]\r\nwidth=8\r\n",
+       [](TConversionSettings& s) {
+         s.WidthIndex = 8;
+         s.WidthText = "9";
+       }},
+      {"[googleearth]\r\nwidth=x\r\n", [](TConversionSettings&) {}},
+      {"[googleearth]\r\ndesc=YWJj\r\n", [](TConversionSettings& s) { s.Description = "abc"; }},
+      {"[googleearth]\r\ndesc=\r\n", [](TConversionSettings& s) { s.Description = ""; }},
+      {"[googleearth]\r\ndesc=YW Jj\r\n", [](TConversionSettings& s) { s.Description = "a"; }},
+      {"trk=/x.trk\r\n[lastfiles]\r\n;trk=/y.trk\r\ntrk\r\n", [](TConversionSettings&) {}},
+      {"[lastfiles]\r\ntrk=/first\r\ntrk=/second\r\n[lastfiles]\r\nkml=/k\r\n",
+       [](TConversionSettings& s) { s.InputFile = "/first"; }},
+  };
+  TempDir dir;
+  const IniFile ini(dir.Path("forms.ini"));
+  for (const auto& c : cases) {
+    PutFileBytes(ini.FileName(), c.file);
+    TConversionSettings expected = Defaults();
+    c.expect(expected);
+    EXPECT_EQ(Fields(LoadSettings(ini)), Fields(expected)) << c.file;
+  }
+}
+
+TEST(SettingsStore, FirstStoreCreatesEveryKeyInItsOrder) {
+  TempDir dir;
+  IniFile ini(dir.Path("routemill.ini"));
+  TConversionSettings settings = Defaults();
+  settings.InputFile = "/in/a.trk";
+  settings.OutputFile = "/out/a.kml";
+  settings.Description = "abc";
+  settings.LineColor = -16777201;
+  settings.Transparency = 10;
+  settings.WidthIndex = -1;
+  settings.SpeedAsHeight = true;
+  StoreSettings(ini, settings);
+  EXPECT_EQ(FileBytes(ini.FileName()),
+            "[lastfiles]\r\n"
+            "trk=/in/a.trk\r\n"
+            "kml=/out/a.kml\r\n"
+            "kmlp=/out/\r\n"
+            "[googleearth]\r\n"
+            "dirname=Tracks\r\n"
+            "polyname=RouteXY\r\n"
+            "desc=YWJj\r\n"
+            "eah=0\r\n"
+            "esih=1\r\n"
+            "extrude=1\r\n"
+            "color=-16777201\r\n"
+            "trans=10\r\n"
+            "width=-1\r\n"
+            "[regexp]\r\n"
+            "polyxpr=^track([0-9]{4})([0-9]{2})([0-9]{2})_([0-9]{1,8})\\.trk\r\n"
+            "polycon=$3.$2.$1 $4\r\n"
+            "filexpr=^(.*)\\.trk\r\n"
+            "filecon=$1.kml\r\n");
+}
+
+TEST(SettingsStore, HandWrittenLinesSurviveAStore) {
+  TempDir dir;
+  IniFile ini(dir.Path("routemill.ini"));
+  PutFileBytes(ini.FileName(),
+               "; Routemill settings\r\n"
+               "stray=text\r\n"
+               "\r\n"
+               "[LastFiles]\r\n"
+               "  TRK = old.trk \r\n"
+               "kmlp=/old/\r\n"
+               "\r\n"
+               "[other]\n"
+               "foo = bar\n"
+               "[googleearth]\n"
+               "; colour of the line\n"
+               "color = 0xFF\n"
+               "zoom=3\n"
+               "\n");
+  StoreSettings(ini, Sample());
+  EXPECT_EQ(FileBytes(ini.FileName()),
+            "; Routemill settings\r\n"
+            "stray=text\r\n"
+            "\r\n"
+            "[LastFiles]\r\n"
+            "  TRK =/trips/a.trk\r\n"
+            "kml=/trips/a.kml\r\n"
+            "\r\n"
+            "[other]\n"
+            "foo = bar\n"
+            "[googleearth]\n"
+            "; colour of the line\n"
+            "color =-16777201\n"
+            "zoom=3\n"
+            "dirname=F\r\n"
+            "polyname=P\r\n"
+            "desc=YWJj\r\n"
+            "eah=0\r\n"
+            "esih=1\r\n"
+            "extrude=0\r\n"
+            "trans=10\r\n"
+            "width=-1\r\n"
+            "\n"
+            "[regexp]\r\n"
+            "polyxpr=n\r\n"
+            "polycon=t\r\n"
+            "filexpr=f\r\n"
+            "filecon=g\r\n");
+  EXPECT_EQ(Fields(LoadSettings(ini)), Fields(Sample()));
+}
+
+TEST(SettingsStore, RemembersTheOutputDirectoryOnlyWhenItDiffers) {
+  const struct {
+    const char* input;
+    const char* output;
+    std::optional<std::string> kmlp;
+  } cases[] = {
+      {"/trips/a.trk", "/maps/a.kml", "/maps/"},
+      {"/trips/a.trk", "/trips/b.kml", std::nullopt},
+      {"/Trips/a.trk", "/trips/a.kml", "/trips/"},
+      {"/trips/a.trk", "a.kml", ""},
+      {"a.trk", "b.kml", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    IniFile ini(dir.Path("routemill.ini"));
+    PutFileBytes(ini.FileName(), "[lastfiles]\r\nkmlp=/earlier/\r\n");
+    TConversionSettings settings = Sample();
+    settings.InputFile = c.input;
+    settings.OutputFile = c.output;
+    StoreSettings(ini, settings);
+    EXPECT_EQ(ini.ValueExists("lastfiles", "kmlp"), c.kmlp.has_value()) << c.output;
+    EXPECT_EQ(ini.ReadString("lastfiles", "kmlp", "(absent)"), c.kmlp.value_or("(absent)"));
+  }
+}
+
+TEST(SettingsStore, StopsAtTheFirstKeyThatCannotBeWritten) {
+  TempDir dir;
+  IniFile ini(dir.Path("routemill.ini"));
+  TConversionSettings settings = Sample();
+  settings.OutputFile = "/maps/a.kml";
+  settings.FolderName = "two\r\nlines";
+  EXPECT_EQ(ErrorOfStore(ini, settings), WriteErrorFor(ini.FileName()));
+  EXPECT_EQ(FileBytes(ini.FileName()),
+            "[lastfiles]\r\ntrk=/trips/a.trk\r\nkml=/maps/a.kml\r\nkmlp=/maps/\r\n");
+}
+
+TEST(SettingsStore, UnwritableFolderRaisesTheSettingsFileError) {
+  TempDir dir;
+  PutFileBytes(dir.Path("afile"), "x");
+  std::vector<std::string> paths = {dir.Path("afile/x.ini")};
+  if (::geteuid() != 0) {  // root writes into read-only folders all the same
+    std::filesystem::create_directory(dir.Path("locked"));
+    ::chmod(dir.Path("locked").c_str(), 0555);
+    paths.push_back(dir.Path("locked/x.ini"));
+  }
+  for (const std::string& path : paths) {
+    IniFile ini(path);
+    EXPECT_EQ(ErrorOfStore(ini, Sample()), WriteErrorFor(path));
+    EXPECT_FALSE(std::filesystem::exists(path));
+  }
+}
+
+TEST(SettingsStore, DescriptionsOfEveryByteAndAnyLengthComeBackWhole) {
+  std::string every_byte;
+  for (int b = 0; b < 256; ++b) every_byte += static_cast<char>(b);
+  std::string long_text(100000, '\0');
+  std::mt19937 random(2009);
+  for (char& c : long_text) c = static_cast<char>(random());
+  for (const std::string& text : {every_byte, long_text, std::string(1536, 'x')}) {
+    TempDir dir;
+    IniFile ini(dir.Path("routemill.ini"));
+    TConversionSettings settings = Sample();
+    settings.Description = text;
+    StoreSettings(ini, settings);
+    EXPECT_EQ(LoadSettings(ini).Description, text);
+  }
+}
+
+TEST(SettingsStore, SettingsFileLiesBesideTheExecutable) {
+  const struct {
+    const char* executable;
+    const char* settings;
+  } cases[] = {
+      {"/opt/routemill/routemill", "/opt/routemill/routemill.ini"},
+      {"/opt/routemill/conv.exe", "/opt/routemill/conv.ini"},
+      {"/opt/rm.d/routemill", "/opt/rm.d/routemill.ini"},
+      {"/opt/rm/a.b.c", "/opt/rm/a.b.ini"},
+      {"/opt/rm/.hidden", "/opt/rm/.ini"},
+      {"conv.exe", "conv.ini"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SettingsFilePathFor(c.executable), c.settings);
+}
+
+}  // namespace
+}  // namespace routemill
