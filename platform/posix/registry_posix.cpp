@@ -1,0 +1,156 @@
+// HKEY_CLASSES_ROOT kept in a REGEDIT4 file, $XDG_CONFIG_HOME/routemill/hkcr.reg. Every call
+// reads the file again and every change replaces it at once, so several running programs see
+// each other's changes. A file that cannot be read back exactly is reported, never overwritten.
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <map>
+
+#include "platform/errors.h"
+#include "platform/file_io.h"
+#include "platform/registry_api.h"
+#include "platform/registry_reg_file.h"
+#include "platform/registry_tree.h"
+
+namespace routemill {
+namespace {
+
+std::string HomeDirectory() {
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] == '/') return home;
+  const passwd* entry = ::getpwuid(::getuid());
+  return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "/";
+}
+
+// A relative or empty XDG_CONFIG_HOME is ignored, as the base-directory rules demand.
+std::string ConfigHome() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config != nullptr && config[0] == '/') return config;
+  return HomeDirectory() + "/.config";
+}
+
+int MakeDirectories(const std::string& directory) {
+  for (std::size_t slash = directory.find('/', 1);; slash = directory.find('/', slash + 1)) {
+    const std::string part = directory.substr(0, slash);
+    if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return errno;
+    if (slash == std::string::npos) return 0;
+  }
+}
+
+// A key name that the file cannot hold on its key line.
+bool StorableName(const std::string& name) {
+  return name.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
+}
+
+class RegFileRegistry final : public RegistryApi {
+ public:
+  RegFileRegistry() : directory_(ConfigHome() + "/routemill"), file_(directory_ + "/hkcr.reg") {}
+
+  RegistryHandle OpenKey(RegistryHandle base, const std::string& sub, bool create,
+                         RegistryAccess) override {
+    RegistryKeyNode root = Load();
+    RegistryKeyNode* key = Find(root, base);
+    const auto names = SplitKeyPath(sub);
+    if (key == nullptr || !names) return kNoKey;
+    std::vector<std::string> path = handles_.at(base);
+    bool changed = false;
+    for (const std::string& name : *names) {
+      RegistryKeyNode* next = key->FindSubKey(name);
+      if (next == nullptr) {
+        if (!create || !StorableName(name)) return kNoKey;
+        next = &key->SubKey(name);
+        changed = true;
+      }
+      path.push_back(next->name);
+      key = next;
+    }
+    if (changed && !Save(root)) return kNoKey;
+    handles_[next_handle_] = std::move(path);
+    return next_handle_++;
+  }
+
+  void CloseKey(RegistryHandle key) override {
+    if (key != kClassesRoot) handles_.erase(key);
+  }
+
+  bool SetDefaultValue(RegistryHandle handle, const RegistryValue& value) override {
+    RegistryKeyNode root = Load();
+    RegistryKeyNode* key = Find(root, handle);
+    if (key == nullptr) return false;
+    key->default_value = value;
+    return Save(root);
+  }
+
+  std::optional<RegistryValue> QueryDefaultValue(RegistryHandle handle) override {
+    RegistryKeyNode root = Load();
+    const RegistryKeyNode* key = Find(root, handle);
+    return key == nullptr ? std::nullopt : key->default_value;
+  }
+
+  std::optional<std::vector<std::string>> SubKeyNames(RegistryHandle handle) override {
+    RegistryKeyNode root = Load();
+    const RegistryKeyNode* key = Find(root, handle);
+    if (key == nullptr) return std::nullopt;
+    std::vector<std::string> names;
+    for (const RegistryKeyNode& sub : key->subkeys) names.push_back(sub.name);
+    return names;
+  }
+
+  bool DeleteLeafKey(RegistryHandle base, const std::string& sub) override {
+    RegistryKeyNode root = Load();
+    RegistryKeyNode* parent = Find(root, base);
+    auto names = SplitKeyPath(sub);
+    if (parent == nullptr || !names || names->empty()) return false;
+    const std::string leaf = names->back();
+    names->pop_back();
+    for (const std::string& name : *names) {
+      parent = parent->FindSubKey(name);
+      if (parent == nullptr) return false;
+    }
+    const RegistryKeyNode* key = parent->FindSubKey(leaf);
+    if (key == nullptr || !key->subkeys.empty()) return false;
+    parent->RemoveSubKey(leaf);
+    return Save(root);
+  }
+
+ private:
+  RegistryKeyNode Load() const {
+    struct stat info {};
+    if (::stat(file_.c_str(), &info) != 0 && errno == ENOENT) return {};
+    try {
+      return ParseRegFile(ReadWholeFile(file_), file_);
+    } catch (const EFOpenError& error) {
+      throw ERegistryException(error.what());
+    }
+  }
+
+  bool Save(const RegistryKeyNode& root) const {
+    return MakeDirectories(directory_) == 0 && WriteFileAtomically(file_, FormatRegFile(root)) == 0;
+  }
+
+  // The key a handle stands for; nothing when it is not open or was deleted meanwhile.
+  RegistryKeyNode* Find(RegistryKeyNode& root, RegistryHandle handle) const {
+    const auto open = handles_.find(handle);
+    if (open == handles_.end()) return nullptr;
+    RegistryKeyNode* key = &root;
+    for (const std::string& name : open->second) {
+      key = key->FindSubKey(name);
+      if (key == nullptr) return nullptr;
+    }
+    return key;
+  }
+
+  std::string directory_;
+  std::string file_;
+  std::map<RegistryHandle, std::vector<std::string>> handles_{{kClassesRoot, {}}};
+  RegistryHandle next_handle_ = 1;
+};
+
+}  // namespace
+
+std::unique_ptr<RegistryApi> OpenClassesRoot() { return std::make_unique<RegFileRegistry>(); }
+
+}  // namespace routemill

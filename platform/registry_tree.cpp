@@ -1,0 +1,56 @@
+#include "platform/registry_tree.h"
+
+#include <algorithm>
+
+namespace routemill {
+namespace {
+
+char FoldCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool NameBefore(std::string_view a, std::string_view b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [](char x, char y) {
+                                        return static_cast<unsigned char>(FoldCase(x)) <
+                                               static_cast<unsigned char>(FoldCase(y));
+                                      });
+}
+
+}  // namespace
+
+bool SameKeyName(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) { return FoldCase(x) == FoldCase(y); });
+}
+
+RegistryKeyNode* RegistryKeyNode::FindSubKey(std::string_view sub_name) {
+  const auto it = std::ranges::find_if(
+      subkeys, [&](const RegistryKeyNode& key) { return SameKeyName(key.name, sub_name); });
+  return it == subkeys.end() ? nullptr : &*it;
+}
+
+RegistryKeyNode& RegistryKeyNode::SubKey(std::string_view sub_name) {
+  if (RegistryKeyNode* existing = FindSubKey(sub_name)) return *existing;
+  const auto at = std::ranges::find_if(
+      subkeys, [&](const RegistryKeyNode& key) { return NameBefore(sub_name, key.name); });
+  return *subkeys.insert(at, RegistryKeyNode{std::string(sub_name), {}, {}, {}});
+}
+
+bool RegistryKeyNode::RemoveSubKey(std::string_view sub_name) {
+  const auto removed = std::erase_if(
+      subkeys, [&](const RegistryKeyNode& key) { return SameKeyName(key.name, sub_name); });
+  return removed != 0;
+}
+
+std::optional<std::vector<std::string>> SplitKeyPath(std::string_view path) {
+  std::vector<std::string> names;
+  if (path.empty()) return names;
+  for (;;) {
+    const auto end = path.find('\\');
+    const std::string_view name = path.substr(0, end);
+    if (name.empty()) return std::nullopt;
+    names.emplace_back(name);
+    if (end == std::string_view::npos) return names;
+    path.remove_prefix(end + 1);
+  }
+}
+
+}  // namespace routemill

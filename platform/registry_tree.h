@@ -1,0 +1,32 @@
+#pragma once
+// An in-memory registry key with its values and subkeys, as the POSIX store keeps it.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/registry_api.h"
+
+namespace routemill {
+
+// Key names compare without regard to letter case (ASCII letters).
+bool SameKeyName(std::string_view a, std::string_view b);
+
+struct RegistryKeyNode {
+  std::string name;  // spelled as when the key was made
+  std::optional<RegistryValue> default_value;
+  std::vector<std::pair<std::string, RegistryValue>> named_values;  // kept as found
+  std::vector<RegistryKeyNode> subkeys;  // ordered by name without regard to case
+
+  RegistryKeyNode* FindSubKey(std::string_view sub_name);
+  // The subkey of that name, made when missing.
+  RegistryKeyNode& SubKey(std::string_view sub_name);
+  bool RemoveSubKey(std::string_view sub_name);
+  bool operator==(const RegistryKeyNode&) const = default;
+};
+
+// Splits "a\b\c" into its key names; nothing when a name is empty.
+std::optional<std::vector<std::string>> SplitKeyPath(std::string_view path);
+
+}  // namespace routemill

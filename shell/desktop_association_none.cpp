@@ -1,0 +1,10 @@
+// Windows finds the association in the registry alone.
+#include "shell/desktop_association.h"
+
+namespace routemill {
+
+void InstallDesktopAssociation(const std::string&, bool) {}
+
+void RemoveDesktopAssociation() {}
+
+}  // namespace routemill

@@ -1,0 +1,100 @@
+// The user's freedesktop.org association: a MIME package mapping *.trk to application/x-trk, the
+// type's icons, a hidden launcher that runs the registered open command, and the launcher as the
+// type's default application in mimeapps.list. The desktop's caches are rebuilt afterwards.
+#include <unistd.h>
+
+#include <array>
+#include <string_view>
+
+#include "platform/errors.h"
+#include "platform/file_io.h"
+#include "platform/path_parts.h"
+#include "shell/association_icons.h"
+#include "shell/desktop_association.h"
+#include "shell/desktop_entry.h"
+#include "shell/mimeapps_list.h"
+#include "shell/run_program.h"
+#include "shell/xdg_dirs.h"
+
+namespace routemill {
+namespace {
+
+constexpr std::array kIconSizes = {16, 32};
+
+std::string MimePackagePath(const std::string& data) {
+  return data + "/mime/packages/routemill-trk.xml";
+}
+std::string DesktopEntryPath(const std::string& data) {
+  return data + "/applications/" + kDesktopId;
+}
+std::string IconPath(const std::string& data, int size, std::string_view context,
+                     std::string_view name) {
+  const std::string pixels = std::to_string(size);
+  return data + "/icons/hicolor/" + pixels + "x" + pixels + "/" + std::string(context) + "/" +
+         std::string(name) + ".png";
+}
+std::string TrackIconPath(const std::string& data, int size) {
+  return IconPath(data, size, "mimetypes", "application-x-trk");
+}
+std::string ProgramIconPath(const std::string& data, int size) {
+  return IconPath(data, size, "apps", kDesktopIconName);
+}
+std::string MimeAppsPath() { return XdgConfigHome() + "/mimeapps.list"; }
+
+void Install(const std::string& path, std::string_view content) {
+  int error = MakeDirectories(std::string(DirectoryPart(path)));
+  if (error == 0) error = WriteFileAtomically(path, content);
+  if (error != 0) {
+    throw EFCreateError("Datei \"" + path + "\" kann nicht erstellt werden. " +
+                        SystemErrorText(error));
+  }
+}
+
+std::string ReadIfPresent(const std::string& path) {
+  return RegularFileExists(path) ? ReadWholeFile(path) : std::string();
+}
+
+void RefreshDesktopDatabases(const std::string& data) {
+  RunProgram({"update-mime-database", data + "/mime"});
+  RunProgram({"update-desktop-database", data + "/applications"});
+  const std::string icon_theme = data + "/icons/hicolor";
+  if (RegularFileExists(icon_theme + "/icon-theme.cache"))
+    RunProgram({"gtk-update-icon-cache", "-f", "-t", icon_theme});
+}
+
+}  // namespace
+
+void InstallDesktopAssociation(const std::string& executable_path, bool automatic) {
+  const std::string data = XdgDataHome();
+  Install(MimePackagePath(data), MimePackageText());
+  for (const int size : kIconSizes) {
+    Install(TrackIconPath(data, size), TrackIconPng(size));
+    Install(ProgramIconPath(data, size), ProgramIconPng(size));
+  }
+  Install(DesktopEntryPath(data), DesktopEntryText(executable_path, automatic));
+  const std::string mimeapps = MimeAppsPath();
+  const std::string list = ReadIfPresent(mimeapps);
+  const std::string changed = WithDefaultApplication(list, kTrackMimeType, kDesktopId);
+  if (changed != list) Install(mimeapps, changed);
+  RefreshDesktopDatabases(data);
+}
+
+void RemoveDesktopAssociation() {
+  const std::string data = XdgDataHome();
+  ::unlink(MimePackagePath(data).c_str());
+  for (const int size : kIconSizes) {
+    ::unlink(TrackIconPath(data, size).c_str());
+    ::unlink(ProgramIconPath(data, size).c_str());
+  }
+  ::unlink(DesktopEntryPath(data).c_str());
+  // A list that cannot be read keeps its entry; the launcher it names is gone already.
+  const std::string mimeapps = MimeAppsPath();
+  if (::access(mimeapps.c_str(), R_OK) == 0) {
+    const std::string list = ReadIfPresent(mimeapps);
+    const std::string changed = WithoutDefaultApplication(list, kTrackMimeType, kDesktopId);
+    if (changed != list) WriteFileAtomically(mimeapps, changed);
+  }
+  RefreshDesktopDatabases(data);
+}
+
+}  // namespace routemill
