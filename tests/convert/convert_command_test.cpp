@@ -1,0 +1,135 @@
+#include "convert/convert_command.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+#include "tests/convert/test_support.h"
+
+namespace routemill {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Optional;
+
+const std::string kTrack = std::string(ROUTEMILL_FIXTURES_DIR) + "/track20080703_173036.trk";
+
+TEST(CheckConversionFiles, FirstFailingCheckDecides) {
+  testing::TempFolder folder;
+  const std::string input = folder.file("in.trk");
+  testing::WriteBytes(input, "");
+  std::filesystem::create_directory(folder.file("dir.trk"));
+  struct Case {
+    std::string input, output;
+    std::optional<std::string> message;
+  };
+  const Case cases[] = {
+      {"", "", "No Input File selected."},
+      {"", folder.file("out.kml"), "No Input File selected."},
+      {folder.file("none.trk"), "", "Input File doesn't exist."},
+      {folder.file("dir.trk"), folder.file("out.kml"), "Input File doesn't exist."},
+      {input, "", "No Output File specified."},
+      {input, input, "Output File is the Input File."},
+      {input, folder.file("missing/out.kml"), std::nullopt},  // surfaces when saving
+      {input, " ", std::nullopt},                             // only empty counts as missing
+      {input, folder.file("out.kml"), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    TConversionSettings settings;
+    settings.InputFile = c.input;
+    settings.OutputFile = c.output;
+    EXPECT_EQ(CheckConversionFiles(settings), c.message) << c.input << " -> " << c.output;
+  }
+}
+
+TEST(CheckConversionFiles, OtherNamesOfTheInputFileAreRefused) {
+  testing::TempFolder folder;
+  const std::string input = folder.file("in.trk");
+  testing::WriteBytes(input, "track");
+  std::filesystem::create_symlink(input, folder.file("link.kml"));
+  std::filesystem::create_hard_link(input, folder.file("hard.kml"));
+  for (const std::string& output :
+       {folder.file("link.kml"), folder.file("hard.kml"), folder.file("./in.trk"),
+        folder.file("sub/../in.trk")}) {
+    std::filesystem::create_directories(folder.file("sub"));
+    TConversionSettings settings;
+    settings.InputFile = input;
+    settings.OutputFile = output;
+    EXPECT_THAT(CheckConversionFiles(settings), Optional(std::string("Output File is the Input File.")))
+        << output;
+  }
+  EXPECT_EQ(testing::ReadBytes(input), "track");
+}
+
+TEST(ConvertTrackFile, TrackWithoutRecordsGivesCompleteDocument) {
+  testing::TempFolder folder;
+  TConversionSettings settings;
+  settings.InputFile = folder.file("in.trk");
+  settings.OutputFile = folder.file("out.kml");
+  testing::WriteBytes(settings.InputFile, "no record here\r\n\r\n");
+  ConvertTrackFile(settings);
+  const std::string written = testing::ReadBytes(settings.OutputFile);
+  EXPECT_THAT(written, HasSubstr("<coordinates>\r\n</coordinates>\r\n"));
+  const testing::ParsedKml parsed = testing::ParseKml(written);
+  EXPECT_TRUE(parsed.well_formed) << parsed.error;
+  EXPECT_EQ(parsed.coordinates, "\n");
+}
+
+TEST(ConvertTrackFile, MissingInputRaisesOpenErrorAndWritesNothing) {
+  testing::TempFolder folder;
+  TConversionSettings settings;
+  settings.InputFile = folder.file("in.trk");
+  settings.OutputFile = folder.file("out.kml");
+  EXPECT_THROW(ConvertTrackFile(settings), EFOpenError);
+  EXPECT_TRUE(folder.Entries().empty());
+}
+
+std::string RunCommand(const std::string& command) {
+  std::unique_ptr<FILE, decltype(&::pclose)> pipe(::popen(command.c_str(), "r"), &::pclose);
+  if (!pipe) return {};
+  std::string output;
+  char buffer[4096];
+  while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe.get()))
+    output.append(buffer, got);
+  return output;
+}
+
+// GDAL reads the written file as an independent KML reader: one line string through all 41
+// positions of the track, in order, with the altitude as third coordinate.
+TEST(ConvertTrackFile, GdalReadsTheTrackBack) {
+  if (::system("command -v ogr2ogr > /dev/null 2>&1") != 0) GTEST_SKIP() << "no ogr2ogr";
+  testing::TempFolder folder;
+  TConversionSettings settings;
+  settings.InputFile = kTrack;
+  settings.OutputFile = folder.file("out.kml");
+  settings.ExportHeight = true;
+  ConvertTrackFile(settings);
+
+  const std::string csv = folder.file("out.csv");
+  RunCommand("ogr2ogr -f CSV -lco GEOMETRY=AS_WKT '" + csv + "' '" + settings.OutputFile +
+             "' 2>&1");
+  const std::string table = testing::ReadBytes(csv);
+  const auto open = table.find("LINESTRING Z (");
+  ASSERT_NE(open, std::string::npos) << table;
+  const auto close = table.find(')', open);
+  std::vector<std::string> coordinates;
+  std::stringstream list(table.substr(open + 14, close - open - 14));
+  for (std::string item; std::getline(list, item, ',');) coordinates.push_back(item);
+  ASSERT_EQ(coordinates.size(), 41u);
+  EXPECT_EQ(coordinates.front(), "3.19827 43.330235 236.6");
+  EXPECT_EQ(coordinates[14], "3.198282 43.330257 6.55");
+  EXPECT_EQ(coordinates.back(), "3.198205 43.330257 212.9");
+  EXPECT_THAT(table, HasSubstr("RouteXY"));
+}
+
+}  // namespace
+}  // namespace routemill
