@@ -1,5 +1,4 @@
 // Rewriting a text by an expression and a replacement template.
-#include <cctype>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -15,7 +14,7 @@ constexpr int kWholeMatch = 0;
 // Stands for any group number above 14, however many digits it has.
 constexpr int kBeyondGroups = kMaxRegExprGroups + 1;
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A group reference read from a template: the group and the template bytes it took.
 struct Reference {

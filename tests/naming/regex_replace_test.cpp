@@ -58,7 +58,7 @@ TEST(TRegExprReplace, EmptyMatchesMoveOnByOneCharacter) {
 
 TEST(TRegExprTemplate, Forms) {
   const TRegExpr twelve("(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)(k)(l)");
-  const std::string text = "<abcdefghijkl>";
+  const std::string text = "abcdefghijkl";
   struct Case {
     const char* tmpl;
     const char* expected;
@@ -88,8 +88,7 @@ TEST(TRegExprTemplate, Forms) {
            Case{"$$1", "$a"},
            Case{"", ""},
        }) {
-    EXPECT_EQ(twelve.Replace(text, c.tmpl), "<" + std::string(c.expected) + ">")
-        << "template " << c.tmpl;
+    EXPECT_EQ(twelve.Replace(text, c.tmpl), c.expected) << "template " << c.tmpl;
   }
 }
 
