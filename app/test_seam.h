@@ -1,0 +1,33 @@
+#pragma once
+// A seam for running the program unattended from tests. It is off unless the environment holds
+// ROUTEMILL_TEST_LOG=<file>; then
+//  - every message, question, error box and file or colour dialog is written to that file as one
+//    line ("message: <text>", "question: <caption>: <text>", "error: <text>",
+//    "open-dialog: <file>", "save-dialog: <file>", "colour-dialog") and answered at once: file and
+//    colour dialogs are cancelled, the question is answered No, or Yes when ROUTEMILL_TEST_ANSWER
+//    is "yes";
+//  - each request to end the program is logged as "end-requested";
+//  - after the start-up sequence, when the window is displayed, "window-shown" is logged followed
+//    by one "field <name>=<value>" line per field of the window;
+//  - with ROUTEMILL_TEST_EXIT=1 the program then ends as the "Exit" button ends it.
+#include <memory>
+
+namespace routemill {
+
+class TSDIAppForm;
+class TUserDialogs;
+
+class TTestSeam {
+ public:
+  virtual ~TTestSeam() = default;
+  virtual TUserDialogs& Dialogs() = 0;
+  // Connects to the window's end requests.
+  virtual void Watch(TSDIAppForm& form) = 0;
+  // Called once the start-up sequence has run and the window is displayed.
+  virtual void AfterStartUp(TSDIAppForm& form) = 0;
+};
+
+// The seam when the environment asks for it, else nothing.
+std::unique_ptr<TTestSeam> TestSeamFromEnvironment();
+
+}  // namespace routemill

@@ -1,0 +1,27 @@
+#pragma once
+// The entries of the line-colour list: the custom entry first, then the standard, extended and
+// system colours with their German names. Values use the Windows layout (red in the low byte; a
+// system colour is 0xFF000000 plus its index).
+#include <cstdint>
+#include <span>
+
+namespace routemill {
+
+struct TColorEntry {
+  const char* Name;  // UTF-8
+  std::int32_t Value;
+};
+
+inline constexpr int kCustomColorEntry = 0;
+
+// All 51 entries; the custom entry's value here is its design value, black.
+std::span<const TColorEntry> ColorEntries();
+
+// The first entry after the custom entry holding value, or kCustomColorEntry when none does.
+int ColorEntryOfValue(std::int32_t value);
+
+// The RGB value (red in the low byte) that a colour value stands for now: system colours are
+// resolved, the top byte of any other value is ignored.
+std::uint32_t ResolvedRgb(std::int32_t value);
+
+}  // namespace routemill

@@ -1,0 +1,59 @@
+#include "ui/width_box.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace routemill {
+
+TWidthBox::TWidthBox(QWidget* parent) : QComboBox(parent) {
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);
+  setCompleter(nullptr);  // completion is done here, with the item selection that goes with it
+  for (int width = 1; width <= 9; ++width) addItem(QString::number(width));
+  setCurrentIndex(2);
+  lineEdit()->installEventFilter(this);
+  connect(lineEdit(), &QLineEdit::textEdited, this, &TWidthBox::TextEdited);
+}
+
+void TWidthBox::SetWidthIndex(int index) {
+  setCurrentIndex(index >= 0 && index < count() ? index : -1);
+}
+
+bool TWidthBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    typed_character_ = key->key() != Qt::Key_Backspace && key->key() != Qt::Key_Delete &&
+                       !key->text().isEmpty() && key->text().front().isPrint();
+  }
+  return QComboBox::eventFilter(watched, event);
+}
+
+void TWidthBox::TextEdited(const QString& text) {
+  const bool typed = typed_character_;
+  typed_character_ = false;
+  if (!typed || text.isEmpty()) {
+    DeselectKeepingText(text);
+    return;
+  }
+  if (view() && !view()->isVisible()) showPopup();
+  for (int i = 0; i < count(); ++i) {
+    const QString item = itemText(i);
+    if (item.startsWith(text, Qt::CaseInsensitive)) {
+      setCurrentIndex(i);
+      lineEdit()->setText(item);
+      lineEdit()->setSelection(text.size(), item.size() - text.size());
+      return;
+    }
+  }
+  DeselectKeepingText(text);
+}
+
+void TWidthBox::DeselectKeepingText(const QString& text) {
+  const int cursor = lineEdit()->cursorPosition();
+  setCurrentIndex(-1);
+  lineEdit()->setText(text);
+  lineEdit()->setCursorPosition(cursor);
+}
+
+}  // namespace routemill
