@@ -1,8 +1,8 @@
 #include "platform/registry_reg_file.h"
 
 #include <charconv>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -41,7 +41,8 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 std::optional<std::uint32_t> ParseHexNumber(std::string_view digits, std::size_t max_digits) {
   if (digits.empty() || digits.size() > max_digits) return std::nullopt;
   std::uint32_t number = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number, 16);
+  const auto [end, error] =
+      std::from_chars(digits.data(), digits.data() + digits.size(), number, 16);
   if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
   return number;
 }
@@ -90,7 +91,8 @@ std::optional<RegistryValue> ParseData(std::string_view data) {
     const auto number = ParseHexNumber(TrimRight(data.substr(6)), 8);
     if (!number) return std::nullopt;
     std::string bytes;
-    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>(*number >> shift));
+    for (int shift = 0; shift < 32; shift += 8)
+      bytes.push_back(static_cast<char>(*number >> shift));
     return RegistryValue{kRegDword, bytes};
   }
   std::uint32_t type = kRegBinary;
@@ -98,8 +100,9 @@ std::optional<RegistryValue> ParseData(std::string_view data) {
     data.remove_prefix(4);
   } else if (data.starts_with("hex(")) {
     const auto close = data.find("):");
-    const auto number =
-        close == std::string_view::npos ? std::nullopt : ParseHexNumber(data.substr(4, close - 4), 8);
+    const auto number = close == std::string_view::npos
+                            ? std::nullopt
+                            : ParseHexNumber(data.substr(4, close - 4), 8);
     if (!number) return std::nullopt;
     type = *number;
     data.remove_prefix(close + 2);
@@ -227,7 +230,8 @@ std::string FormatHex(const RegistryValue& value) {
 }
 
 std::string FormatData(const RegistryValue& value) {
-  if (FitsQuotedForm(value)) return Quoted(std::string_view(value.data).substr(0, value.data.size() - 1));
+  if (FitsQuotedForm(value))
+    return Quoted(std::string_view(value.data).substr(0, value.data.size() - 1));
   if (value.type == kRegDword && value.data.size() == 4) {
     std::uint32_t number = 0;
     for (int i = 3; i >= 0; --i) number = (number << 8) | static_cast<unsigned char>(value.data[i]);

@@ -10,11 +10,20 @@ std::string EscapedStringValue(std::string_view value) {
   std::string out;
   for (const char c : value) {
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default: out.push_back(c);
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        out.push_back(c);
     }
   }
   return out;
@@ -37,15 +46,16 @@ std::string DesktopExecValue(const std::string& executable_path, bool automatic)
 }
 
 std::string DesktopEntryText(const std::string& executable_path, bool automatic) {
-  return std::string("[Desktop Entry]\n"
-                     "Type=Application\n"
-                     "Name=Routemill\n"
-                     "Comment=Routemills\n"
-                     "Exec=") +
+  return std::string(
+             "[Desktop Entry]\n"
+             "Type=Application\n"
+             "Name=Routemill\n"
+             "Comment=Routemills\n"
+             "Exec=") +
          DesktopExecValue(executable_path, automatic) +
          "\n"
-         "Icon=" + kDesktopIconName + "\n" +
-         "MimeType=" + kTrackMimeType + ";\n" +
+         "Icon=" +
+         kDesktopIconName + "\n" + "MimeType=" + kTrackMimeType + ";\n" +
          "NoDisplay=true\n"
          "Terminal=false\n";
 }

@@ -95,8 +95,11 @@ std::string WithDefaultApplication(std::string_view text, std::string_view mime_
       return Join(lines);
     }
   }
+  // After the group's last entry, not after blank lines or comments that lead to the next group.
   std::size_t at = group.end;
-  while (at > group.header + 1 && Trim(lines[at - 1]).empty()) --at;
+  while (at > group.header + 1 &&
+         (Trim(lines[at - 1]).empty() || Trim(lines[at - 1]).starts_with('#')))
+    --at;
   if (!lines[at - 1].ends_with('\n')) lines[at - 1] += line_end;
   lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), entry + std::string(line_end));
   return Join(lines);

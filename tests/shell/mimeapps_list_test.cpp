@@ -1,0 +1,55 @@
+#include "shell/mimeapps_list.h"
+
+#include <gtest/gtest.h>
+
+namespace routemill {
+namespace {
+
+constexpr char kType[] = "application/x-trk";
+constexpr char kId[] = "routemill-trk.desktop";
+
+TEST(MimeAppsListTest, SetsTheDefaultKeepingEveryOtherLine) {
+  struct Case {
+    const char* before;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"", "[Default Applications]\napplication/x-trk=routemill-trk.desktop;\n"},
+      {"[Added Associations]\ntext/plain=a.desktop;",
+       "[Added Associations]\ntext/plain=a.desktop;\n\n"
+       "[Default Applications]\napplication/x-trk=routemill-trk.desktop;\n"},
+      {"[Default Applications]\ntext/html=b.desktop;\n\n# note\n[Removed Associations]\n",
+       "[Default Applications]\ntext/html=b.desktop;\napplication/x-trk=routemill-trk.desktop;\n\n"
+       "# note\n[Removed Associations]\n"},
+      {"[Default Applications]\r\napplication/x-trk = other.desktop;\r\n",
+       "[Default Applications]\r\napplication/x-trk=routemill-trk.desktop;\r\n"},
+      {"[Added Associations]\napplication/x-trk=other.desktop;\n[Default Applications]\n",
+       "[Added Associations]\napplication/x-trk=other.desktop;\n[Default Applications]\n"
+       "application/x-trk=routemill-trk.desktop;\n"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WithDefaultApplication(c.before, kType, kId), c.after) << c.before;
+}
+
+TEST(MimeAppsListTest, TakesOnlyThisLauncherOutOfTheDefault) {
+  struct Case {
+    const char* before;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"[Default Applications]\napplication/x-trk=routemill-trk.desktop;\ntext/html=b.desktop;\n",
+       "[Default Applications]\ntext/html=b.desktop;\n"},
+      {"[Default Applications]\napplication/x-trk=routemill-trk.desktop;other.desktop;\n",
+       "[Default Applications]\napplication/x-trk=other.desktop;\n"},
+      {"[Default Applications]\napplication/x-trk=other.desktop\n",
+       "[Default Applications]\napplication/x-trk=other.desktop\n"},
+      {"[Added Associations]\napplication/x-trk=routemill-trk.desktop;\n",
+       "[Added Associations]\napplication/x-trk=routemill-trk.desktop;\n"},
+      {"", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WithoutDefaultApplication(c.before, kType, kId), c.after) << c.before;
+}
+
+}  // namespace
+}  // namespace routemill

@@ -1,0 +1,101 @@
+#include "platform/registry_reg_file.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/errors.h"
+
+namespace routemill {
+namespace {
+
+// Every data form the store meets, in the layout it writes itself.
+constexpr char kCanonical[] =
+    "REGEDIT4\r\n"
+    "\r\n"
+    "[HKEY_CLASSES_ROOT\\.trk]\r\n"
+    "@=dword:0000002a\r\n"
+    "\"Content Type\"=\"text/x-\\\"trk\\\" \\\\ log\"\r\n"
+    "\r\n"
+    "[HKEY_CLASSES_ROOT\\.trk\\Empty]\r\n"
+    "\r\n"
+    "[HKEY_CLASSES_ROOT\\Binary]\r\n"
+    "@=hex:\r\n"
+    "\"Expand\"=hex(2):25,54,45,4d,50,25,00\r\n"
+    "\"Quad\"=hex(b):01,02,03,04,05,06,07,08\r\n"
+    "\r\n"
+    "[HKEY_CLASSES_ROOT\\Text]\r\n"
+    "@=\"C:\\\\Tools\\\\conv.exe,1\"\r\n"
+    "\"Broken\"=hex(1):61,0d,0a,62,00\r\n"
+    "\r\n";
+
+TEST(RegFileTest, WritesBackEveryFormItReads) {
+  const RegistryKeyNode root = ParseRegFile(kCanonical, "hkcr.reg");
+  EXPECT_EQ(FormatRegFile(root), kCanonical);
+
+  const RegistryKeyNode& trk = root.subkeys.at(0);
+  EXPECT_EQ(trk.default_value, (RegistryValue{kRegDword, std::string("\x2a\0\0\0", 4)}));
+  EXPECT_EQ(trk.named_values.at(0).second.data, std::string("text/x-\"trk\" \\ log\0", 19));
+  const RegistryKeyNode& text = root.subkeys.at(2);
+  EXPECT_EQ(text.default_value,
+            (RegistryValue{kRegSz, std::string("C:\\Tools\\conv.exe,1\0", 20)}));
+}
+
+TEST(RegFileTest, LongBinaryDataContinuesOverLinesAndReadsBack) {
+  RegistryKeyNode root;
+  std::string bytes;
+  for (int i = 0; i < 200; ++i) bytes.push_back(static_cast<char>(i));
+  root.SubKey("Big").default_value = RegistryValue{kRegBinary, bytes};
+  const std::string text = FormatRegFile(root);
+  EXPECT_NE(text.find(",\\\r\n  "), std::string::npos);
+  for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos;
+       start = end + 2) {
+    EXPECT_LE(end - start, 80u);
+  }
+  EXPECT_EQ(ParseRegFile(text, "hkcr.reg"), root);
+}
+
+TEST(RegFileTest, AcceptsCommentsLfLinesAndKeysGivenTwice) {
+  const RegistryKeyNode root = ParseRegFile(
+      "REGEDIT4\n; made by hand\n[hkey_classes_root\\A]\n@=\"1\"\n[HKEY_CLASSES_ROOT\\a]\n"
+      "  \"x\"=\"2\"\n[HKEY_CLASSES_ROOT\\B]\n",
+      "hkcr.reg");
+  ASSERT_EQ(root.subkeys.size(), 2u);
+  EXPECT_EQ(root.subkeys[0].name, "A");
+  EXPECT_EQ(root.subkeys[0].named_values.size(), 1u);
+  EXPECT_EQ(ParseRegFile("", "hkcr.reg"), RegistryKeyNode{});
+}
+
+TEST(RegFileTest, RefusesWhatItCannotKeepNamingFileAndLine) {
+  struct Case {
+    const char* text;
+    int line;
+  };
+  const Case cases[] = {
+      {"REGEDIT5\r\n", 1},
+      {"\xff\xfeR\0E\0G\0", 1},
+      {"REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software]\r\n", 3},
+      {"REGEDIT4\r\n[-HKEY_CLASSES_ROOT\\.trk]\r\n", 2},
+      {"REGEDIT4\r\n[HKEY_CLASSES_ROOT\\.trk]\r\n@=-\r\n", 3},
+      {"REGEDIT4\r\n@=\"value before any key\"\r\n", 2},
+      {"REGEDIT4\r\n[HKEY_CLASSES_ROOT\\a\\\\b]\r\n", 2},
+      {"REGEDIT4\r\n[HKEY_CLASSES_ROOT\\a\r\n", 2},
+      {"REGEDIT4\r\n[HKEY_CLASSES_ROOT\\a]\r\n@=\"unterminated\r\n", 3},
+      {"REGEDIT4\r\n[HKEY_CLASSES_ROOT\\a]\r\n@=\"bad \\n escape\"\r\n", 3},
+      {"REGEDIT4\r\n[HKEY_CLASSES_ROOT\\a]\r\n@=dword:123456789\r\n", 3},
+      {"REGEDIT4\r\n[HKEY_CLASSES_ROOT\\a]\r\n@=hex:1,xyz\r\n", 3},
+      {"REGEDIT4\r\n[HKEY_CLASSES_ROOT\\a]\r\n@=qword:1\r\n", 3},
+      {"REGEDIT4\r\n[HKEY_CLASSES_ROOT\\a]\r\nnot a value\r\n", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      ParseRegFile(c.text, "/x/hkcr.reg");
+      ADD_FAILURE() << "parsed";
+    } catch (const ERegistryException& error) {
+      EXPECT_EQ(std::string(error.what()), "Die Registrierungsdatei \"/x/hkcr.reg\" ist in Zeile " +
+                                               std::to_string(c.line) + " fehlerhaft");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace routemill
