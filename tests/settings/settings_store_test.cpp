@@ -107,67 +107,67 @@ TEST(SettingsStore, LoadsEveryValueForm) {
     const char* file;
     std::function<void(TConversionSettings&)> expect;
   } cases[] = {
-      {"[googleearth]\r\ndirname=\r\n", [](TConversionSettings& s) { s.FolderName = ""; }},
+      {"[googleearth]\r\ndirname=\r\n", [](auto& s) { s.FolderName = ""; }},
       {"[googleearth]\r\ndirname=  \"My Tracks\"  \r\n",
-       [](TConversionSettings& s) { s.FolderName = "My Tracks"; }},
-      {"[GoogleEarth]\r\nPOLYNAME=\t'x' \r\n", [](TConversionSettings& s) { s.PlacemarkName = "x"; }},
+       [](auto& s) { s.FolderName = "My Tracks"; }},
+      {"[GoogleEarth]\r\nPOLYNAME=\t'x' \r\n", [](auto& s) { s.PlacemarkName = "x"; }},
       {"[LastFiles]\r\nTRK=/a/b.trk\r\nKml=/a/b.kml\r\n",
-       [](TConversionSettings& s) {
+       [](auto& s) {
          s.InputFile = "/a/b.trk";
          s.OutputFile = "/a/b.kml";
        }},
       {"[REGEXP]\r\nPolyXpr=x\r\npolycon=y\r\nFILEXPR=z\r\nfilecon=\r\n",
-       [](TConversionSettings& s) {
+       [](auto& s) {
          s.NameExpr = "x";
          s.NameTemplate = "y";
          s.FileExpr = "z";
          s.FileTemplate = "";
        }},
-      {"[googleearth]\r\ncolor=0xFF\r\n", [](TConversionSettings&) {}},
-      {"[googleearth]\r\ncolor=$FF\r\n", [](TConversionSettings&) {}},
-      {"[googleearth]\r\ncolor=red\r\n", [](TConversionSettings&) {}},
-      {"[googleearth]\r\ncolor=\r\n", [](TConversionSettings&) {}},
-      {"[googleearth]\r\ncolor=0xFF00\r\n", [](TConversionSettings& s) { s.LineColor = 0xFF00; }},
-      {"[googleearth]\r\ncolor=$FF0000\r\n", [](TConversionSettings& s) { s.LineColor = 0xFF0000; }},
-      {"[googleearth]\r\ncolor=-16777201\r\n", [](TConversionSettings& s) { s.LineColor = -16777201; }},
-      {"[googleearth]\r\ncolor=0x12345678\r\n", [](TConversionSettings& s) { s.LineColor = 0x12345678; }},
+      {"[googleearth]\r\ncolor=0xFF\r\n", [](auto&) {}},
+      {"[googleearth]\r\ncolor=$FF\r\n", [](auto&) {}},
+      {"[googleearth]\r\ncolor=red\r\n", [](auto&) {}},
+      {"[googleearth]\r\ncolor=\r\n", [](auto&) {}},
+      {"[googleearth]\r\ncolor=0xFF00\r\n", [](auto& s) { s.LineColor = 0xFF00; }},
+      {"[googleearth]\r\ncolor=$FF0000\r\n", [](auto& s) { s.LineColor = 0xFF0000; }},
+      {"[googleearth]\r\ncolor=-16777201\r\n", [](auto& s) { s.LineColor = -16777201; }},
+      {"[googleearth]\r\ncolor=0x12345678\r\n", [](auto& s) { s.LineColor = 0x12345678; }},
       {"[googleearth]\r\neah=2\r\nesih=1\r\n",
-       [](TConversionSettings& s) {
+       [](auto& s) {
          s.ExportHeight = true;
          s.SpeedAsHeight = true;
        }},
-      {"[googleearth]\r\neah=yes\r\nextrude=yes\r\n", [](TConversionSettings&) {}},
-      {"[googleearth]\r\nextrude=0\r\n", [](TConversionSettings& s) { s.Extrude = false; }},
-      {"[googleearth]\r\ntrans=300\r\n", [](TConversionSettings& s) { s.Transparency = 255; }},
-      {"[googleearth]\r\ntrans=-5\r\n", [](TConversionSettings& s) { s.Transparency = 0; }},
-      {"[googleearth]\r\ntrans=$80\r\n", [](TConversionSettings& s) { s.Transparency = 128; }},
+      {"[googleearth]\r\neah=yes\r\nextrude=yes\r\n", [](auto&) {}},
+      {"[googleearth]\r\nextrude=0\r\n", [](auto& s) { s.Extrude = false; }},
+      {"[googleearth]\r\ntrans=300\r\n", [](auto& s) { s.Transparency = 255; }},
+      {"[googleearth]\r\ntrans=-5\r\n", [](auto& s) { s.Transparency = 0; }},
+      {"[googleearth]\r\ntrans=$80\r\n", [](auto& s) { s.Transparency = 128; }},
       {"[googleearth]\r\nwidth=-1\r\n",
-       [](TConversionSettings& s) {
+       [](auto& s) {
          s.WidthIndex = -1;
          s.WidthText = "";
        }},
       {"[googleearth]\r\nwidth=9\r\n",
-       [](TConversionSettings& s) {
+       [](auto& s) {
          s.WidthIndex = -1;
          s.WidthText = "";
        }},
       {"[googleearth]\r\nwidth=0\r\n",
-       [](TConversionSettings& s) {
+       [](auto& s) {
          s.WidthIndex = 0;
          s.WidthText = "1";
        }},
       {"[googleearth]\r\nwidth=8\r\n",
-       [](TConversionSettings& s) {
+       [](auto& s) {
          s.WidthIndex = 8;
          s.WidthText = "9";
        }},
-      {"[googleearth]\r\nwidth=x\r\n", [](TConversionSettings&) {}},
-      {"[googleearth]\r\ndesc=YWJj\r\n", [](TConversionSettings& s) { s.Description = "abc"; }},
-      {"[googleearth]\r\ndesc=\r\n", [](TConversionSettings& s) { s.Description = ""; }},
-      {"[googleearth]\r\ndesc=YW Jj\r\n", [](TConversionSettings& s) { s.Description = "a"; }},
-      {"trk=/x.trk\r\n[lastfiles]\r\n;trk=/y.trk\r\ntrk\r\n", [](TConversionSettings&) {}},
+      {"[googleearth]\r\nwidth=x\r\n", [](auto&) {}},
+      {"[googleearth]\r\ndesc=YWJj\r\n", [](auto& s) { s.Description = "abc"; }},
+      {"[googleearth]\r\ndesc=\r\n", [](auto& s) { s.Description = ""; }},
+      {"[googleearth]\r\ndesc=YW Jj\r\n", [](auto& s) { s.Description = "a"; }},
+      {"trk=/x.trk\r\n[lastfiles]\r\n;trk=/y.trk\r\ntrk\r\n", [](auto&) {}},
       {"[lastfiles]\r\ntrk=/first\r\ntrk=/second\r\n[lastfiles]\r\nkml=/k\r\n",
-       [](TConversionSettings& s) { s.InputFile = "/first"; }},
+       [](auto& s) { s.InputFile = "/first"; }},
   };
   TempDir dir;
   const IniFile ini(dir.Path("forms.ini"));
