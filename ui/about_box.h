@@ -2,8 +2,14 @@
 // The information box: program name, author line, disclaimers, what the program does, icon.
 #include <QDialog>
 
+class QFrame;
+class QLabel;
+class QPushButton;
+
 namespace routemill {
 
+// Created once and reused: OK, Enter and the title bar's close button hide it, nothing destroys
+// it before the program ends. Escape does nothing, since the box has no cancel button.
 class TAboutBox : public QDialog {
   Q_OBJECT
  public:
@@ -14,6 +20,25 @@ class TAboutBox : public QDialog {
 
  public slots:
   void OKButtonClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void SetUpWindow();
+  void CreateComponents();
+  void CentreOnScreen();
+
+  QFrame* Panel1 = nullptr;
+  QPushButton* OKButton = nullptr;
+  QLabel* ProductName = nullptr;
+  QLabel* Author = nullptr;
+  QLabel* Comments = nullptr;
+  QLabel* Image1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  bool placed_ = false;
 };
 
 }  // namespace routemill
