@@ -99,8 +99,9 @@ std::string ReadWholeFile(const std::string& path) {
   if (::fstat(file.get(), &info) != 0) throw fail(errno);
   if (S_ISDIR(info.st_mode)) throw fail(EISDIR);
 
+  // One byte more than the size, so that reading up to the end needs no second buffer.
   std::string data;
-  data.resize(static_cast<size_t>(info.st_size));
+  data.resize(static_cast<size_t>(info.st_size) + 1);
   size_t filled = 0;
   for (;;) {
     if (filled == data.size()) data.resize(data.size() + 65536);  // the file may have grown
