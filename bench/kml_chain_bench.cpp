@@ -39,11 +39,11 @@ std::string GenerateTrack() {
     const bool null_position = i % 4999 == 3;
     std::snprintf(line, sizeof line, "%u, %06u, %.6f, %.6f, %u.%02u, %u.%05u, 2, %u.%06u, %u\r\n",
                   (15396222u + static_cast<unsigned>(i) * 1000u) % 100000000u,
-                  153036u + static_cast<unsigned>(i % 60),
-                  null_position ? 0.0 : longitude, null_position ? 0.0 : latitude,
-                  static_cast<unsigned>(random() % 400), static_cast<unsigned>(random() % 100),
-                  static_cast<unsigned>(random() % 80), static_cast<unsigned>(random() % 100000),
-                  static_cast<unsigned>(random() % 3), static_cast<unsigned>(random() % 1000000),
+                  153036u + static_cast<unsigned>(i % 60), null_position ? 0.0 : longitude,
+                  null_position ? 0.0 : latitude, static_cast<unsigned>(random() % 400),
+                  static_cast<unsigned>(random() % 100), static_cast<unsigned>(random() % 80),
+                  static_cast<unsigned>(random() % 100000), static_cast<unsigned>(random() % 3),
+                  static_cast<unsigned>(random() % 1000000),
                   4u + static_cast<unsigned>(random() % 8));
     previous = line;
     text += previous;

@@ -38,9 +38,12 @@ void AppendElementLine(std::string& out, std::string_view tag, const std::string
 
 std::string_view AltitudeModeLine(THeightMode mode) {
   switch (mode) {
-    case THeightMode::hmAltitude: return "<altitudeMode>absolute</altitudeMode>";
-    case THeightMode::hmSpeed: return "<altitudeMode>relativeToGround</altitudeMode>";
-    case THeightMode::hmClamped: break;
+    case THeightMode::hmAltitude:
+      return "<altitudeMode>absolute</altitudeMode>";
+    case THeightMode::hmSpeed:
+      return "<altitudeMode>relativeToGround</altitudeMode>";
+    case THeightMode::hmClamped:
+      break;
   }
   return "<altitudeMode>clampedToGround</altitudeMode>";
 }
@@ -66,8 +69,8 @@ void AppendCoordinates(std::string& out, const std::vector<TTrackPoint>& points)
 }  // namespace
 
 std::string KmlColorText(std::int32_t line_color, int transparency) {
-  const std::uint32_t rgb = line_color < 0 ? SystemColor(line_color & 0xFF)
-                                           : static_cast<std::uint32_t>(line_color);
+  const std::uint32_t rgb =
+      line_color < 0 ? SystemColor(line_color & 0xFF) : static_cast<std::uint32_t>(line_color);
   const int alpha = 255 - std::clamp(transparency, 0, 255);
   char digits[16];
   std::snprintf(digits, sizeof digits, "%06X", static_cast<unsigned>(rgb));
@@ -80,10 +83,10 @@ std::string BuildKmlDocument(const TConversionSettings& settings,
                              const std::vector<TTrackPoint>& points) {
   const std::string description = DocumentText(settings.Description);
   std::string out;
-  out.reserve(1024 + description.size() + 6 * (settings.FolderName.size() +
-                                               settings.PlacemarkName.size() +
-                                               settings.WidthText.size()) +
-              CoordinateBytes(points));
+  out.reserve(
+      1024 + description.size() +
+      6 * (settings.FolderName.size() + settings.PlacemarkName.size() + settings.WidthText.size()) +
+      CoordinateBytes(points));
 
   AppendLine(out, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
   AppendLine(out, "<kml xmlns=\"http://earth.google.com/kml/2.0\">");

@@ -85,9 +85,15 @@ std::vector<TTrackPoint> SelectTrackPoints(const std::vector<std::string_view>& 
     previous_longitude = groups.Longitude;
     previous_latitude = groups.Latitude;
     switch (mode) {
-      case THeightMode::hmAltitude: previous_height = groups.Altitude; break;
-      case THeightMode::hmSpeed: previous_height = groups.Speed; break;
-      case THeightMode::hmClamped: previous_height = kClampedHeight; break;
+      case THeightMode::hmAltitude:
+        previous_height = groups.Altitude;
+        break;
+      case THeightMode::hmSpeed:
+        previous_height = groups.Speed;
+        break;
+      case THeightMode::hmClamped:
+        previous_height = kClampedHeight;
+        break;
     }
     if (!previous_longitude.empty() && !previous_latitude.empty() && !previous_height.empty())
       points.push_back({previous_longitude, previous_latitude, previous_height});

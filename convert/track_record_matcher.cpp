@@ -17,9 +17,7 @@ class Cursor {
   explicit Cursor(std::string_view text) : text_(text) {}
 
   std::size_t position() const { return position_; }
-  std::string_view since(std::size_t start) const {
-    return text_.substr(start, position_ - start);
-  }
+  std::string_view since(std::size_t start) const { return text_.substr(start, position_ - start); }
 
   bool Skip(char c) {
     if (position_ >= text_.size() || text_[position_] != c) return false;
@@ -93,9 +91,9 @@ bool MatchTrackRecord(std::string_view line, TTrackRecordGroups& groups) {
   const std::string_view speed = cursor.since(start);
   if (!cursor.Separator()) return false;
 
-  if (!cursor.Digits(2) || !cursor.Separator()) return false;               // field 7
-  if (!cursor.Decimal(false, 2, 8) || !cursor.Separator()) return false;   // field 8
-  if (!cursor.LeadingDigits(2)) return false;                              // field 9
+  if (!cursor.Digits(2) || !cursor.Separator()) return false;             // field 7
+  if (!cursor.Decimal(false, 2, 8) || !cursor.Separator()) return false;  // field 8
+  if (!cursor.LeadingDigits(2)) return false;                             // field 9
 
   groups = {longitude, latitude, altitude, speed};
   return true;

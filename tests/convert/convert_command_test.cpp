@@ -57,14 +57,14 @@ TEST(CheckConversionFiles, OtherNamesOfTheInputFileAreRefused) {
   testing::WriteBytes(input, "track");
   std::filesystem::create_symlink(input, folder.file("link.kml"));
   std::filesystem::create_hard_link(input, folder.file("hard.kml"));
-  for (const std::string& output :
-       {folder.file("link.kml"), folder.file("hard.kml"), folder.file("./in.trk"),
-        folder.file("sub/../in.trk")}) {
+  for (const std::string& output : {folder.file("link.kml"), folder.file("hard.kml"),
+                                    folder.file("./in.trk"), folder.file("sub/../in.trk")}) {
     std::filesystem::create_directories(folder.file("sub"));
     TConversionSettings settings;
     settings.InputFile = input;
     settings.OutputFile = output;
-    EXPECT_THAT(CheckConversionFiles(settings), Optional(std::string("Output File is the Input File.")))
+    EXPECT_THAT(CheckConversionFiles(settings),
+                Optional(std::string("Output File is the Input File.")))
         << output;
   }
   EXPECT_EQ(testing::ReadBytes(input), "track");

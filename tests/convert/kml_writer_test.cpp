@@ -74,18 +74,18 @@ TEST(BuildKmlDocument, DefaultSettingsLineByLine) {
   TConversionSettings settings;
   settings.Description = "first line\r\nsecond line";
   const std::string document = BuildKmlDocument(settings, kPoints);
-  EXPECT_THAT(SplitCrLf(document),
-              ElementsAre("<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
-                          "<kml xmlns=\"http://earth.google.com/kml/2.0\">", "<Folder>",
-                          "<name>Tracks</name>", "<open>1</open>", "<Placemark>",
-                          "<name>RouteXY</name>", "<description><![CDATA[first line",
-                          "second line]]></description>", "<Style>", "<LineStyle>",
-                          "<color>FF0000FF</color>", "<width>3</width>", "</LineStyle>",
-                          "<PolyStyle>", "<outline>1</outline>", "<fill>0</fill>", "</PolyStyle>",
-                          "</Style>", "<LineString>", "<extrude>1</extrude>",
-                          "<altitudeMode>clampedToGround</altitudeMode>", "<coordinates>",
-                          "8.123456,50.123456,120.5", "-1.5,-2.25,0", "</coordinates>",
-                          "</LineString>", "</Placemark>", "</Folder>", "</kml>"));
+  EXPECT_THAT(
+      SplitCrLf(document),
+      ElementsAre("<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+                  "<kml xmlns=\"http://earth.google.com/kml/2.0\">", "<Folder>",
+                  "<name>Tracks</name>", "<open>1</open>", "<Placemark>", "<name>RouteXY</name>",
+                  "<description><![CDATA[first line", "second line]]></description>", "<Style>",
+                  "<LineStyle>", "<color>FF0000FF</color>", "<width>3</width>", "</LineStyle>",
+                  "<PolyStyle>", "<outline>1</outline>", "<fill>0</fill>", "</PolyStyle>",
+                  "</Style>", "<LineString>", "<extrude>1</extrude>",
+                  "<altitudeMode>clampedToGround</altitudeMode>", "<coordinates>",
+                  "8.123456,50.123456,120.5", "-1.5,-2.25,0", "</coordinates>", "</LineString>",
+                  "</Placemark>", "</Folder>", "</kml>"));
   const testing::ParsedKml parsed = ParseWellFormed(document);
   EXPECT_EQ(parsed.description, "first line\nsecond line");  // XML reads CR LF as LF
 }
@@ -157,7 +157,9 @@ TEST(BuildKmlDocument, ControlBytesAndInvalidUtf8GiveAWellFormedDocument) {
   settings.FolderName = "bell\x07 \xC3\xA4";
   settings.PlacemarkName = "Latin-1 \xE4\xF6";
   settings.Description = "nul\0 esc\x1B ]]>\xFF\xFE end"s;
-  settings.WidthText = "\x01" "3";
+  settings.WidthText =
+      "\x01"
+      "3";
   const testing::ParsedKml parsed = ParseWellFormed(BuildKmlDocument(settings, kPoints));
   EXPECT_EQ(parsed.folder_name, "bell" + fffd + " \xC3\xA4");
   EXPECT_EQ(parsed.placemark_name, "Latin-1 " + fffd + fffd);

@@ -49,7 +49,10 @@ TEST(SplitTrackLines, LineBreaks) {
       {"a\n\n", {"a", ""}},
       {"a\nb\0c\nd"s, {"a", "b"}},  // a byte 0 ends the text
       {"\0a\n"s, {}},
-      {"\xEF\xBB\xBF" "a\n", {"\xEF\xBB\xBF" "a"}},
+      {"\xEF\xBB\xBF"
+       "a\n",
+       {"\xEF\xBB\xBF"
+        "a"}},
   };
   for (const Case& c : cases)
     EXPECT_THAT(Texts(SplitTrackLines(c.text)), ElementsAreArray(c.lines)) << c.text;
@@ -118,16 +121,19 @@ TEST(SelectTrackPoints, RepeatNullAndNonMatchingLines) {
        {kRecord, "1, 2, 8.123456, 50.123456, 37, 99, 7, 1.25, 9"},
        hmSpeed,
        {"8.123456,50.123456,36", "8.123456,50.123456,99"}},
-      {"speed: same altitude as before is new", {kRecord, kRecord}, hmSpeed,
+      {"speed: same altitude as before is new",
+       {kRecord, kRecord},
+       hmSpeed,
        {"8.123456,50.123456,36", "8.123456,50.123456,36"}},
       {"non-matching line makes the next equal record new",
        {kRecord, "garbage", kRecord},
        hmAltitude,
        {"8.123456,50.123456,120.5", "8.123456,50.123456,120.5"}},
-      {"empty line between equal records", {kRecord, "", kRecord}, hmClamped,
+      {"empty line between equal records",
+       {kRecord, "", kRecord},
+       hmClamped,
        {"8.123456,50.123456,0", "8.123456,50.123456,0"}},
-      {"null position skipped",
-       {"1, 2, 0.000000, 0.000000, 5, 6, 7, 8.5, 9"}, hmAltitude, {}},
+      {"null position skipped", {"1, 2, 0.000000, 0.000000, 5, 6, 7, 8.5, 9"}, hmAltitude, {}},
       {"one null coordinate is a position",
        {"1, 2, 0.000000, 4.5, 5, 6, 7, 8.5, 9", "1, 2, 3.5, 0.000000, 5, 6, 7, 8.5, 9"},
        hmAltitude,
@@ -159,8 +165,7 @@ TEST(SelectTrackPoints, RepeatNullAndNonMatchingLines) {
   };
   for (const Case& c : cases) {
     const std::vector<std::string_view> lines(c.lines.begin(), c.lines.end());
-    EXPECT_THAT(PointTexts(SelectTrackPoints(lines, c.mode)), ElementsAreArray(c.points))
-        << c.what;
+    EXPECT_THAT(PointTexts(SelectTrackPoints(lines, c.mode)), ElementsAreArray(c.points)) << c.what;
   }
 }
 
@@ -193,20 +198,32 @@ TEST(SelectTrackPoints, RealTracks) {
   // A_20080712_100501: 23 records, the first two null; the damaged longitude 29.44372 and
   // latitude 343.262108 still fit the record's shape.
   const std::vector<FixtureCase> cases = {
-      {"track20080703_173036.trk", hmAltitude, 41,
+      {"track20080703_173036.trk",
+       hmAltitude,
+       41,
        {{0, "3.198270,43.330235,236.6"}, {40, "3.198205,43.330257,212.9"}}},
-      {"track20080703_173036.trk", hmSpeed, 41,
+      {"track20080703_173036.trk",
+       hmSpeed,
+       41,
        {{0, "3.198270,43.330235,0.0926"}, {14, "3.198282,43.330257,0.463"}}},
-      {"track20080703_173036.trk", hmClamped, 41,
+      {"track20080703_173036.trk",
+       hmClamped,
+       41,
        {{1, "3.198265,43.330242,0"}, {40, "3.198205,43.330257,0"}}},
-      {"A_20080712_100501.trk", hmAltitude, 21,
+      {"A_20080712_100501.trk",
+       hmAltitude,
+       21,
        {{0, "2.944362,43.262117,295.28"},
         {16, "29.44372,43.262108,270.05"},
         {19, "2.944372,343.262108,195.8"},
         {20, "2.944372,43.262108,248.75"}}},
-      {"A_20080712_100501.trk", hmSpeed, 21,
+      {"A_20080712_100501.trk",
+       hmSpeed,
+       21,
        {{13, "2.944370,43.262108,0"}, {20, "2.944372,43.262108,0.07408"}}},
-      {"A_20080712_100501.trk", hmClamped, 21,
+      {"A_20080712_100501.trk",
+       hmClamped,
+       21,
        {{0, "2.944362,43.262117,0"}, {12, "2.944370,43.262108,0"}}},
   };
   for (const FixtureCase& c : cases) {

@@ -1,6 +1,8 @@
 // The hand-written matcher must give the answer of a backtracking engine (PCRE2) for the record
 // pattern: the same match or no match, and the same texts in groups 3, 4, 5 and 7.
 #define PCRE2_CODE_UNIT_WIDTH 8
+#include "convert/track_record_matcher.h"
+
 #include <gtest/gtest.h>
 #include <pcre2.h>
 
@@ -9,8 +11,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include "convert/track_record_matcher.h"
 
 namespace routemill {
 namespace {
@@ -32,8 +32,8 @@ class Pcre2Reference {
 
   bool Match(std::string_view line, TTrackRecordGroups& groups) {
     groups = {};
-    const int rc = pcre2_match(code_, reinterpret_cast<PCRE2_SPTR>(line.data()), line.size(), 0,
-                               0, data_, nullptr);
+    const int rc = pcre2_match(code_, reinterpret_cast<PCRE2_SPTR>(line.data()), line.size(), 0, 0,
+                               data_, nullptr);
     if (rc < 0) return false;
     const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data_);
     auto group = [&](int n) {
@@ -69,9 +69,8 @@ constexpr std::array<FieldShape, 9> kFields = {{
     {false, 2, 0, false},  // 9 satellites
 }};
 
-const std::array<std::string, 9> kGoodFields = {"15396222", "153036", "3.198270", "43.330235",
-                                                "236.6",    "0.0926", "2",        "1.100000",
-                                                "8"};
+const std::array<std::string, 9> kGoodFields = {
+    "15396222", "153036", "3.198270", "43.330235", "236.6", "0.0926", "2", "1.100000", "8"};
 
 std::string Join(const std::array<std::string, 9>& fields, const std::string& separator = ", ") {
   std::string line = fields[0];
@@ -104,7 +103,9 @@ std::vector<std::string> FieldVariants(const FieldShape& shape) {
     }
   }
   for (const std::string odd : {"", " 12", "12 ", "\t12", "1a", "a1", ".5", "1,5", "1 .5", "0",
-                                "0.000000", "-0.000000", "0.0000000", "1e3", "\xEF\xBB\xBF" "1"})
+                                "0.000000", "-0.000000", "0.0000000", "1e3",
+                                "\xEF\xBB\xBF"
+                                "1"})
     variants.push_back(odd);
   return variants;
 }
@@ -143,8 +144,8 @@ TEST_F(TrackRecordMatcherTest, KnownLinesGiveTheirGroups) {
   const std::vector<Case> cases = {
       {"12, 345, 8.123456, 50.123456, 120.5, 36, 7, 1.25, 9", true, "8.123456", "50.123456",
        "120.5", "36"},
-      {"1, 2, -8.10, -123.5, -1234.5678, 1234.123456, 12, 12.12345678, 12", true, "-8.10",
-       "-123.5", "-1234.5678", "1234.123456"},
+      {"1, 2, -8.10, -123.5, -1234.5678, 1234.123456, 12, 12.12345678, 12", true, "-8.10", "-123.5",
+       "-1234.5678", "1234.123456"},
       // Field 9 of three digits matches on its first two; text after field 9 is ignored.
       {"1, 2, 3.5, 4.5, 5, 6, 7, 8.5, 123", true, "3.5", "4.5", "5", "6"},
       {"1, 2, 3.5, 4.5, 5, 6, 7, 8.5, 9, 10, more", true, "3.5", "4.5", "5", "6"},
@@ -156,7 +157,9 @@ TEST_F(TrackRecordMatcherTest, KnownLinesGiveTheirGroups) {
       {" 1, 2, 3.5, 4.5, 5, 6, 7, 8.5, 9", false, "", "", "", ""},
       {"1, 2, 3.5,\t4.5, 5, 6, 7, 8.5, 9", false, "", "", "", ""},
       {"1, 2, 3.5, 4.5, 5, 6, 7, 8.5", false, "", "", "", ""},
-      {"\xEF\xBB\xBF" "1, 2, 3.5, 4.5, 5, 6, 7, 8.5, 9", false, "", "", "", ""},
+      {"\xEF\xBB\xBF"
+       "1, 2, 3.5, 4.5, 5, 6, 7, 8.5, 9",
+       false, "", "", "", ""},
       {"", false, "", "", "", ""},
   };
   for (const Case& c : cases) {
@@ -210,8 +213,10 @@ TEST_F(TrackRecordMatcherTest, AgreesWithPcre2OnRandomMutations) {
   // Mostly an allowed count; now and then none or one too many.
   auto DigitCount = [&](int most) {
     switch (random() % 10) {
-      case 0: return static_cast<int>(random() % 2) * (most + 1);
-      default: return 1 + static_cast<int>(random() % most);
+      case 0:
+        return static_cast<int>(random() % 2) * (most + 1);
+      default:
+        return 1 + static_cast<int>(random() % most);
     }
   };
   for (int round = 0; round < 200000; ++round) {
@@ -232,9 +237,15 @@ TEST_F(TrackRecordMatcherTest, AgreesWithPcre2OnRandomMutations) {
     for (int m = 0; m < mutations && !line.empty(); ++m) {
       const std::size_t at = random() % line.size();
       switch (random() % 3) {
-        case 0: line[at] = pick(alphabet); break;
-        case 1: line.erase(at, 1); break;
-        default: line.insert(at, 1, pick(alphabet)); break;
+        case 0:
+          line[at] = pick(alphabet);
+          break;
+        case 1:
+          line.erase(at, 1);
+          break;
+        default:
+          line.insert(at, 1, pick(alphabet));
+          break;
       }
     }
     ExpectSameAsPcre2(line);

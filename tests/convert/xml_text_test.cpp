@@ -19,15 +19,18 @@ TEST(XmlSafeUtf8, ReplacesWhatXmlCannotHold) {
       {"tab\tLF\nCR\r", "tab\tLF\nCR\r"},
       {"\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80", "\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80"},  // ä € 😀
       {"\xC2\x85", "\xC2\x85"},  // C1 controls are allowed in XML 1.0
-      {"a\x01" "b\x1F" "c\x0B", "a" + kFffd + "b" + kFffd + "c" + kFffd},
+      {"a\x01"
+       "b\x1F"
+       "c\x0B",
+       "a" + kFffd + "b" + kFffd + "c" + kFffd},
       {"a\0b"s, "a" + kFffd + "b"},
       {"\xEF\xBF\xBE\xEF\xBF\xBF", kFffd + kFffd},  // U+FFFE, U+FFFF
       {"\xEF\xBF\xBD", kFffd},
-      {"\xE4\xF6\xFC", kFffd + kFffd + kFffd},  // Latin-1 bytes
-      {"\xC0\xAF", kFffd + kFffd},              // overlong
-      {"\xED\xA0\x80", kFffd + kFffd + kFffd},  // surrogate
+      {"\xE4\xF6\xFC", kFffd + kFffd + kFffd},              // Latin-1 bytes
+      {"\xC0\xAF", kFffd + kFffd},                          // overlong
+      {"\xED\xA0\x80", kFffd + kFffd + kFffd},              // surrogate
       {"\xF4\x90\x80\x80", kFffd + kFffd + kFffd + kFffd},  // above U+10FFFF
-      {"\xE2\x82", kFffd},          // cut off: one maximal part
+      {"\xE2\x82", kFffd},                                  // cut off: one maximal part
       {"\xE2\x82x", kFffd + "x"},
       {"\xF0\x9F\x98", kFffd},
       {"\x80", kFffd},

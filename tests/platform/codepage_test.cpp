@@ -17,7 +17,11 @@ TEST(CharsetToUtf8, ConvertsSingleByteCodePages) {
 }
 
 TEST(CharsetToUtf8, UndefinedBytesBecomeReplacementCharacters) {
-  EXPECT_EQ(CharsetToUtf8("a\x81" "b", "CP1252"), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(CharsetToUtf8("a\x81"
+                          "b",
+                          "CP1252"),
+            "a\xEF\xBF\xBD"
+            "b");
   EXPECT_EQ(CharsetToUtf8("x\xC3", "UTF-8"), "x\xEF\xBF\xBD");
 }
 

@@ -140,7 +140,7 @@ TEST_F(FileIoTest, RegularFileExistsAndIsSameFile) {
   EXPECT_TRUE(IsSameFile(file("a"), file("link")));
   EXPECT_TRUE(IsSameFile(file("hard"), file("a")));
   EXPECT_TRUE(IsSameFile(file("dir/../a"), file("a")));
-  EXPECT_FALSE(IsSameFile(file("a"), file("b")));   // equal content is not the same file
+  EXPECT_FALSE(IsSameFile(file("a"), file("b")));  // equal content is not the same file
   EXPECT_FALSE(IsSameFile(file("a"), file("none")));
 }
 
