@@ -18,9 +18,10 @@ class TColorBox : public QComboBox {
   // Selects the first listed entry with this value; otherwise the custom entry takes it.
   void SelectColorValue(std::int32_t value);
 
- protected:
   void showPopup() override;
   void hidePopup() override;
+
+ protected:
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
 
