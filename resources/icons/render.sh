@@ -4,6 +4,12 @@
 # of them, since the outputs are committed.
 set -eu
 cd "$(dirname "$0")"
+for tool in rsvg-convert icotool python3; do
+  command -v "$tool" >/dev/null || {
+    echo "render.sh needs $tool: apt-get install librsvg2-bin icoutils python3" >&2
+    exit 1
+  }
+done
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 for icon in mainicon trk; do
