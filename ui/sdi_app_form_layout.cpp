@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "ui/check_box_style.h"
 #include "ui/color_box.h"
 #include "ui/sdi_app_form.h"
 #include "ui/width_box.h"
@@ -55,6 +56,7 @@ void TSDIAppForm::CreateControls() {
   CreateFilesGroup();
   CreateSettingsGroup();
   CreatePanels();
+  for (QCheckBox* box : findChildren<QCheckBox*>()) box->setStyle(CheckBoxStyle());
 }
 
 void TSDIAppForm::CreateFilesGroup() {
