@@ -16,7 +16,6 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   std::setlocale(LC_CTYPE, "");  // the code-page layer follows the user's character set
   QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
-  QApplication::setWindowIcon(ProgramIcon());
 
   TQtUserDialogs system_dialogs;
   const std::unique_ptr<TTestSeam> test_seam = TestSeamFromEnvironment();
@@ -28,10 +27,17 @@ int main(int argc, char* argv[]) {
   // Queued: an end requested before the loop runs must still end it once it runs.
   QObject::connect(&SDIAppForm, &TSDIAppForm::EndRequested, &application, &QCoreApplication::quit,
                    Qt::QueuedConnection);
+  bool end_requested = false;
+  QObject::connect(&SDIAppForm, &TSDIAppForm::EndRequested, [&] { end_requested = true; });
   if (test_seam) test_seam->Watch(SDIAppForm);
 
   SDIAppForm.FormShow({ExecutablePath(), std::vector<std::string>(argv + 1, argv + argc)});
-  SDIAppForm.ShowCentred();
+  // After a completed automatic conversion the window would vanish as soon as the loop starts,
+  // so it is neither dressed nor displayed.
+  if (!end_requested) {
+    QApplication::setWindowIcon(ProgramIcon());
+    SDIAppForm.ShowCentred();
+  }
   if (test_seam) test_seam->AfterStartUp(SDIAppForm);
   QApplication::exec();
   return 0;

@@ -1,0 +1,99 @@
+// Automatic mode from process start to exit on a 36,000-line track file, against the bare start
+// and exit of a minimal Qt Widgets program, both run in the same way and alternately. Prints the
+// medians of each and their ratio.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRuns = 20;
+constexpr int kTrackLines = 36000;
+
+// Records like those a GoPal device writes: tick, time, longitude, latitude, height, speed, fix,
+// hdop, satellites; no line repeats the one before.
+void WriteTrack(const fs::path& path) {
+  std::ofstream out(path, std::ios::binary);
+  char line[160];
+  for (int i = 0; i < kTrackLines; ++i) {
+    std::snprintf(line, sizeof line, "%d, %06d, %.6f, %.6f, %.2f, %.5f, 2, 1.100000, 8\r\n",
+                  15396222 + 1000 * i, 153036 + i % 60, 3.198270 + i * 1e-6, 43.330235 + i * 1e-6,
+                  236.6 + (i % 50), 0.0926 + (i % 30));
+    out << line;
+  }
+}
+
+// Wall time of one run of the program, from spawning it to reaping it, in milliseconds.
+double TimeRun(const std::vector<std::string>& command) {
+  std::vector<char*> argv;
+  for (const std::string& part : command) argv.push_back(const_cast<char*>(part.c_str()));
+  argv.push_back(nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+    std::fprintf(stderr, "cannot start %s\n", argv[0]);
+    std::exit(1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  const auto end = std::chrono::steady_clock::now();
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "%s failed\n", argv[0]);
+    std::exit(1);
+  }
+  return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t mid = values.size() / 2;
+  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+}  // namespace
+
+int main() {
+  const fs::path folder =
+      fs::temp_directory_path() / ("routemill-startup-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  const fs::path program = folder / "routemill";
+  fs::copy_file(ROUTEMILL_EXECUTABLE, program);
+  const fs::path track = folder / "track20090315_74213.trk";
+  WriteTrack(track);
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+  setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+  const fs::path runtime = folder / "runtime";
+  fs::create_directory(runtime);
+  fs::permissions(runtime, fs::perms::owner_all);
+  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+
+  std::vector<double> automatic, bare;
+  for (int run = 0; run < kRuns; ++run) {
+    automatic.push_back(TimeRun({program.string(), "auto", track.string()}));
+    bare.push_back(TimeRun({BARE_QT_APP}));
+  }
+  const bool converted = fs::exists(folder / "track20090315_74213.kml");
+  const double automatic_ms = Median(automatic), bare_ms = Median(bare);
+  std::printf("track lines:                  %d\n", kTrackLines);
+  std::printf("runs each:                    %d\n", kRuns);
+  std::printf("bare Qt Widgets start+exit:   %.1f ms (median)\n", bare_ms);
+  std::printf("routemill auto start+exit:    %.1f ms (median)%s\n", automatic_ms,
+              converted ? "" : "  -- NO OUTPUT WRITTEN");
+  std::printf("ratio:                        %.2f (target at most 1.50)\n", automatic_ms / bare_ms);
+  fs::remove_all(folder);
+  return converted ? 0 : 1;
+}
