@@ -1,7 +1,7 @@
 // Throughput of the conversion chain on a large generated track, against a lower bound that
 // only reads the file and writes as many bytes as the chain writes, and the chain's peak memory.
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -101,7 +101,18 @@ class TrackFiles {
   static THeightMode Mode() { return THeightMode::hmAltitude; }
 };
 
+// Reads the file and writes as many bytes as it holds, with the same atomic write.
 void BM_LowerBoundReadAndWrite(benchmark::State& state) {
+  const TrackFiles& files = TrackFiles::Get();
+  for (auto _ : state) {
+    const std::string bytes = ReadWholeFile(files.input());
+    if (WriteFileAtomically(files.output(), bytes) != 0) state.SkipWithError("write failed");
+  }
+  state.SetBytesProcessed(state.iterations() * files.input_bytes());
+}
+
+// A stricter bound: reads the file and writes only as many bytes as the chain's document has.
+void BM_LowerBoundReadAndWriteDocumentSize(benchmark::State& state) {
   const TrackFiles& files = TrackFiles::Get();
   for (auto _ : state) {
     std::string bytes = ReadWholeFile(files.input());
@@ -147,44 +158,49 @@ void BM_WholeChain(benchmark::State& state) {
   state.counters["output_MB"] = static_cast<double>(files.output_bytes()) / 1e6;
 }
 
-// The peak resident memory of the process, in kB, from /proc/self/status.
-long StatusKilobytes(const char* key) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind(key, 0) == 0) return std::stol(line.substr(std::string(key).size()));
-  return -1;
-}
-
-// One conversion in a child process whose peak-memory mark is reset before it starts; the
-// growth of the peak over the resident size before it is the chain's own peak.
+// One conversion in a fresh process (this program started again with --chain-peak-memory), so
+// that no memory left over from earlier runs hides part of the peak. It prints how far its peak
+// resident size grew over the conversion.
 void BM_WholeChainPeakMemory(benchmark::State& state) {
   const TrackFiles& files = TrackFiles::Get();
-  const TConversionSettings settings = files.Settings();
   for (auto _ : state) {
-    int channel[2];
-    if (::pipe(channel) != 0) state.SkipWithError("pipe failed");
-    const pid_t child = ::fork();
-    if (child == 0) {
-      std::ofstream("/proc/self/clear_refs") << "5";
-      const long before = StatusKilobytes("VmRSS:");
-      ConvertTrackFile(settings);
-      const long growth = StatusKilobytes("VmHWM:") - before;
-      if (::write(channel[1], &growth, sizeof growth) != sizeof growth) ::_exit(1);
-      ::_exit(0);
-    }
+    const std::string command = std::filesystem::read_symlink("/proc/self/exe").string() +
+                                " --chain-peak-memory '" + files.input() + "' '" + files.output() +
+                                "'";
+    FILE* child = ::popen(command.c_str(), "r");
     long growth_kb = -1;
-    if (::read(channel[0], &growth_kb, sizeof growth_kb) != sizeof growth_kb) growth_kb = -1;
-    ::waitpid(child, nullptr, 0);
-    ::close(channel[0]);
-    ::close(channel[1]);
+    if (child == nullptr || std::fscanf(child, "%ld", &growth_kb) != 1) {
+      state.SkipWithError("peak-memory run failed");
+    }
+    if (child != nullptr) ::pclose(child);
     state.counters["peak_MB"] = static_cast<double>(growth_kb) * 1024 / 1e6;
     state.counters["peak_per_file_size"] =
         static_cast<double>(growth_kb) * 1024 / static_cast<double>(files.input_bytes());
   }
 }
 
+long PeakResidentKilobytes() {
+  struct rusage usage {};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+int RunChainForPeakMemory(const char* input, const char* output) {
+  TConversionSettings settings;
+  settings.ExportHeight = true;
+  settings.InputFile = input;
+  settings.OutputFile = output;
+  const long before = PeakResidentKilobytes();
+  ConvertTrackFile(settings);
+  std::printf("%ld\n", PeakResidentKilobytes() - before);
+  return 0;
+}
+
 BENCHMARK(BM_LowerBoundReadAndWrite)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_LowerBoundReadAndWriteDocumentSize)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
 BENCHMARK(BM_ReadAndSelect)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_Build)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
@@ -194,4 +210,11 @@ BENCHMARK(BM_WholeChainPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1)
 }  // namespace
 }  // namespace routemill
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--chain-peak-memory")
+    return routemill::RunChainForPeakMemory(argv[2], argv[3]);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

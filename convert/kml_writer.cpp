@@ -8,6 +8,7 @@
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
+#include "platform/large_pages.h"
 #include "platform/system_colors.h"
 
 namespace routemill {
@@ -87,6 +88,7 @@ std::string BuildKmlDocument(const TConversionSettings& settings,
       1024 + description.size() +
       6 * (settings.FolderName.size() + settings.PlacemarkName.size() + settings.WidthText.size()) +
       CoordinateBytes(points));
+  AdviseLargePages(out.data(), out.capacity());
 
   AppendLine(out, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
   AppendLine(out, "<kml xmlns=\"http://earth.google.com/kml/2.0\">");

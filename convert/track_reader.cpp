@@ -1,10 +1,13 @@
 #include "convert/track_reader.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "convert/track_record_matcher.h"
 #include "platform/file_io.h"
+#include "platform/large_pages.h"
 
 namespace routemill {
 namespace {
@@ -12,27 +15,46 @@ namespace {
 constexpr std::string_view kNullCoordinate = "0.000000";
 constexpr std::string_view kClampedHeight = "0";
 
-// The position of the next c at or after from, or text.size(). The answer is kept and reused
-// while it lies ahead, so a file of many lines is scanned once for each break character.
-class NextOf {
- public:
-  NextOf(std::string_view text, char c) : text_(text), c_(c) {}
-
-  std::size_t From(std::size_t from) {
-    if (found_ < from || found_ == kUnknown) {
-      const void* hit = std::memchr(text_.data() + from, c_, text_.size() - from);
-      found_ = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text_.data())
-                   : text_.size();
+// The position of the first CR or LF at or after from, or text.size(). Eight bytes are tested
+// at a time: a byte equal to CR or LF becomes zero after the XOR, and the lowest zero byte of a
+// word is found exactly by the borrow trick (false marks appear only above a true one).
+std::size_t FindLineBreak(std::string_view text, std::size_t from) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+  const auto zero_bytes = [](std::uint64_t word) { return (word - kOnes) & ~word & kHighBits; };
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; from + 8 <= text.size(); from += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, text.data() + from, sizeof word);
+      const std::uint64_t marks =
+          zero_bytes(word ^ (kOnes * '\r')) | zero_bytes(word ^ (kOnes * '\n'));
+      if (marks != 0) return from + static_cast<std::size_t>(std::countr_zero(marks) / 8);
     }
-    return found_;
   }
+  while (from < text.size() && text[from] != '\r' && text[from] != '\n') ++from;
+  return from;
+}
 
- private:
-  static constexpr std::size_t kUnknown = static_cast<std::size_t>(-1);
-  std::string_view text_;
-  char c_;
-  std::size_t found_ = kUnknown;
-};
+// Texts of a few bytes compare faster in place than through a library call.
+bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+// Counted in blocks with a byte-sized count, which the compiler turns into wide compares.
+std::size_t CountOf(std::string_view text, char c) {
+  std::size_t total = 0;
+  while (!text.empty()) {
+    const std::size_t block = std::min<std::size_t>(text.size(), 255);
+    unsigned char count = 0;
+    for (std::size_t i = 0; i < block; ++i) count += text[i] == c ? 1 : 0;
+    total += count;
+    text.remove_prefix(block);
+  }
+  return total;
+}
 
 std::string_view UpToFirstZeroByte(std::string_view text) {
   const void* zero = std::memchr(text.data(), '\0', text.size());
@@ -46,12 +68,12 @@ std::vector<std::string_view> SplitTrackLines(std::string_view text) {
   text = UpToFirstZeroByte(text);
   std::vector<std::string_view> lines;
   if (text.empty()) return lines;
-  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  lines.reserve(CountOf(text, '\n') + 1);
+  AdviseLargePages(lines.data(), lines.capacity() * sizeof(std::string_view));
 
-  NextOf next_cr(text, '\r'), next_lf(text, '\n');
   std::size_t position = 0;
   while (position < text.size()) {
-    const std::size_t end = std::min(next_cr.From(position), next_lf.From(position));
+    const std::size_t end = FindLineBreak(text, position);
     lines.push_back(text.substr(position, end - position));
     position = end;
     if (position < text.size() && text[position] == '\r') ++position;
@@ -71,16 +93,19 @@ std::vector<TTrackPoint> SelectTrackPoints(const std::vector<std::string_view>& 
                                            THeightMode mode) {
   std::vector<TTrackPoint> points;
   points.reserve(lines.size());
+  AdviseLargePages(points.data(), points.capacity() * sizeof(TTrackPoint));
   std::string_view previous_longitude, previous_latitude, previous_height;
   TTrackRecordGroups groups;
   for (const std::string_view line : lines) {
     MatchTrackRecord(line, groups);  // a line that does not match leaves every group empty
     // The altitude is compared with the previous height whatever that height was taken from.
-    if (groups.Longitude == previous_longitude && groups.Latitude == previous_latitude &&
-        groups.Altitude == previous_height) {
+    if (SameText(groups.Longitude, previous_longitude) &&
+        SameText(groups.Latitude, previous_latitude) &&
+        SameText(groups.Altitude, previous_height)) {
       continue;
     }
-    if (groups.Longitude == kNullCoordinate && groups.Latitude == kNullCoordinate) continue;
+    if (SameText(groups.Longitude, kNullCoordinate) && SameText(groups.Latitude, kNullCoordinate))
+      continue;
 
     previous_longitude = groups.Longitude;
     previous_latitude = groups.Latitude;

@@ -5,7 +5,10 @@
 // So one forward pass decides the match; field 9 takes one or two digits and ends it.
 #include "convert/track_record_matcher.h"
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace routemill {
 namespace {
@@ -14,53 +17,82 @@ static_assert(kTrackRecordPattern.size() == 205);
 
 class Cursor {
  public:
-  explicit Cursor(std::string_view text) : text_(text) {}
+  explicit Cursor(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
 
-  std::size_t position() const { return position_; }
-  std::string_view since(std::size_t start) const { return text_.substr(start, position_ - start); }
+  const char* at() const { return at_; }
+  std::string_view Since(const char* start) const {
+    return {start, static_cast<std::size_t>(at_ - start)};
+  }
 
   bool Skip(char c) {
-    if (position_ >= text_.size() || text_[position_] != c) return false;
-    ++position_;
+    if (at_ == end_ || *at_ != c) return false;
+    ++at_;
     return true;
   }
 
-  // The whole run of digits here, which must be between 1 and max_count long.
-  bool Digits(std::size_t max_count) {
-    const std::size_t start = position_;
-    while (position_ < text_.size() && IsDigit(text_[position_])) ++position_;
-    const std::size_t count = position_ - start;
-    return count >= 1 && count <= max_count;
+  // The whole run of digits here, which must be between 1 and most (at most 8) long.
+  bool Digits(std::ptrdiff_t most) {
+    if constexpr (std::endian::native == std::endian::little) {
+      if (end_ - at_ > 8) return DigitsInWord(most);
+    }
+    // The scan stops after most + 1 digits: a run that long fails whatever follows.
+    const char* const start = at_;
+    const char* const limit = end_ - at_ > most ? at_ + most + 1 : end_;
+    while (at_ != limit && IsDigit(*at_)) ++at_;
+    return at_ != start && at_ - start <= most;
   }
 
   // "-?[0-9]{1,int}\.[0-9]{1,frac}"
-  bool Decimal(bool signed_value, std::size_t int_digits, std::size_t frac_digits) {
+  bool Decimal(bool signed_value, std::ptrdiff_t int_digits, std::ptrdiff_t frac_digits) {
     if (signed_value) Skip('-');
     return Digits(int_digits) && Skip('.') && Digits(frac_digits);
   }
 
   // "-?[0-9]{1,int}(\.[0-9]{1,frac})?"
-  bool NumberWithOptionalFraction(bool signed_value, std::size_t int_digits,
-                                  std::size_t frac_digits) {
+  bool NumberWithOptionalFraction(bool signed_value, std::ptrdiff_t int_digits,
+                                  std::ptrdiff_t frac_digits) {
     if (signed_value) Skip('-');
     if (!Digits(int_digits)) return false;
     return !Skip('.') || Digits(frac_digits);
   }
 
-  bool Separator() { return Skip(',') && Skip(' '); }
+  bool Separator() {
+    if (end_ - at_ < 2 || at_[0] != ',' || at_[1] != ' ') return false;
+    at_ += 2;
+    return true;
+  }
 
-  bool LeadingDigits(std::size_t max_count) {
-    const std::size_t start = position_;
-    while (position_ < text_.size() && position_ - start < max_count && IsDigit(text_[position_]))
-      ++position_;
-    return position_ > start;
+  // One or two digits, and nothing said about what follows.
+  bool LeadingDigits() {
+    if (at_ == end_ || !IsDigit(*at_)) return false;
+    ++at_;
+    if (at_ != end_ && IsDigit(*at_)) ++at_;
+    return true;
   }
 
  private:
-  static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+  static bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
-  std::string_view text_;
-  std::size_t position_ = 0;
+  // Digits tests eight bytes at once. After the XOR a digit byte holds 0..9; adding 0x76 to its
+  // low seven bits sets the high bit exactly for 10 and above, and the XOR value's own high bit
+  // marks the rest. The lowest marked byte ends the run. Needs nine readable bytes.
+  bool DigitsInWord(std::ptrdiff_t most) {
+    constexpr std::uint64_t kZeros = 0x3030303030303030u;
+    constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7Fu;
+    constexpr std::uint64_t kTenUp = 0x7676767676767676u;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    std::uint64_t word;
+    std::memcpy(&word, at_, sizeof word);
+    const std::uint64_t values = word ^ kZeros;
+    const std::uint64_t non_digits = (((values & kLowBits) + kTenUp) | values) & kHighBits;
+    const std::ptrdiff_t run = non_digits == 0 ? 8 : std::countr_zero(non_digits) / 8;
+    if (run == 0 || run > most || (run == 8 && IsDigit(at_[8]))) return false;
+    at_ += run;
+    return true;
+  }
+
+  const char* at_;
+  const char* end_;
 };
 
 }  // namespace
@@ -71,29 +103,29 @@ bool MatchTrackRecord(std::string_view line, TTrackRecordGroups& groups) {
   if (!cursor.Digits(8) || !cursor.Separator()) return false;  // field 1
   if (!cursor.Digits(8) || !cursor.Separator()) return false;  // field 2
 
-  std::size_t start = cursor.position();
+  const char* start = cursor.at();
   if (!cursor.Decimal(true, 2, 8)) return false;
-  const std::string_view longitude = cursor.since(start);
+  const std::string_view longitude = cursor.Since(start);
   if (!cursor.Separator()) return false;
 
-  start = cursor.position();
+  start = cursor.at();
   if (!cursor.Decimal(true, 3, 8)) return false;
-  const std::string_view latitude = cursor.since(start);
+  const std::string_view latitude = cursor.Since(start);
   if (!cursor.Separator()) return false;
 
-  start = cursor.position();
+  start = cursor.at();
   if (!cursor.NumberWithOptionalFraction(true, 4, 4)) return false;
-  const std::string_view altitude = cursor.since(start);
+  const std::string_view altitude = cursor.Since(start);
   if (!cursor.Separator()) return false;
 
-  start = cursor.position();
+  start = cursor.at();
   if (!cursor.NumberWithOptionalFraction(false, 4, 6)) return false;
-  const std::string_view speed = cursor.since(start);
+  const std::string_view speed = cursor.Since(start);
   if (!cursor.Separator()) return false;
 
   if (!cursor.Digits(2) || !cursor.Separator()) return false;             // field 7
   if (!cursor.Decimal(false, 2, 8) || !cursor.Separator()) return false;  // field 8
-  if (!cursor.LeadingDigits(2)) return false;                             // field 9
+  if (!cursor.LeadingDigits()) return false;                              // field 9
 
   groups = {longitude, latitude, altitude, speed};
   return true;

@@ -9,6 +9,7 @@
 
 #include "platform/errors.h"
 #include "platform/file_io.h"
+#include "platform/large_pages.h"
 #include "platform/path_parts.h"
 
 namespace routemill {
@@ -101,6 +102,8 @@ std::string ReadWholeFile(const std::string& path) {
 
   // One byte more than the size, so that reading up to the end needs no second buffer.
   std::string data;
+  data.reserve(static_cast<size_t>(info.st_size) + 1);
+  AdviseLargePages(data.data(), data.capacity());
   data.resize(static_cast<size_t>(info.st_size) + 1);
   size_t filled = 0;
   for (;;) {
