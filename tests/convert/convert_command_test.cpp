@@ -113,6 +113,8 @@ TEST(ConvertTrackFile, GdalReadsTheTrackBack) {
   settings.OutputFile = folder.file("out.kml");
   settings.ExportHeight = true;
   ConvertTrackFile(settings);
+  const testing::ParsedKml parsed = testing::ParseKml(testing::ReadBytes(settings.OutputFile));
+  EXPECT_TRUE(parsed.well_formed) << parsed.error;
 
   const std::string csv = folder.file("out.csv");
   RunCommand("ogr2ogr -f CSV -lco GEOMETRY=AS_WKT '" + csv + "' '" + settings.OutputFile +
