@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -120,22 +121,50 @@ std::string ReadWholeFile(const std::string& path) {
   return data;
 }
 
+namespace {
+
+// A link is followed, so that the file it names is replaced and the link stays.
+std::string ReplacementTarget(const std::string& path) {
+  struct stat link {};
+  if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
+  char* resolved = ::realpath(path.c_str(), nullptr);
+  if (resolved == nullptr) return path;
+  std::string target = resolved;
+  std::free(resolved);
+  return target;
+}
+
+// Flushes the folder entry of a renamed file; a folder that cannot be opened is passed over.
+void SyncFolderOf(const std::string& path) {
+  const std::string folder = DirectoryPart(path).empty() ? "." : std::string(DirectoryPart(path));
+  FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (directory.get() >= 0) ::fsync(directory.get());
+}
+
+}  // namespace
+
 int WriteFileAtomically(const std::string& path, std::string_view data) {
+  const std::string target = ReplacementTarget(path);
   mode_t mode = 0666 & ~[] { const mode_t m = ::umask(0); ::umask(m); return m; }();
   struct stat existing {};
-  if (::stat(path.c_str(), &existing) == 0) {
+  if (::stat(target.c_str(), &existing) == 0) {
     if (S_ISDIR(existing.st_mode)) return EISDIR;
-    if (::access(path.c_str(), W_OK) != 0) return errno;  // a read-only target stays read-only
+    if (!S_ISREG(existing.st_mode)) return EINVAL;  // a device or pipe is never replaced
+    if (::access(target.c_str(), W_OK) != 0) return errno;  // a read-only target stays so
     mode = existing.st_mode & 07777;
   }
-  std::string temporary = std::string(DirectoryPart(path)) + ".~" +
-                          std::string(NamePart(path)) + ".XXXXXX";
+  std::string temporary = std::string(DirectoryPart(target)) + ".~" +
+                          std::string(NamePart(target)) + ".XXXXXX";
   FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
   if (file.get() < 0) return errno;
   int error = FillTemporaryFile(file, data, mode);
-  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-  if (error != 0) ::unlink(temporary.c_str());
-  return error;
+  if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temporary.c_str());
+    return error;
+  }
+  SyncFolderOf(target);
+  return 0;
 }
 
 bool RegularFileExists(const std::string& path) {

@@ -96,6 +96,22 @@ TEST_F(FileIoTest, WriteFileAtomicallyFailuresLeaveEverythingAsItWas) {
   EXPECT_THAT(Entries(), ElementsAre("dir", "old"));
 }
 
+TEST_F(FileIoTest, WriteFileAtomicallyReplacesTheFileALinkNamesAndKeepsTheLink) {
+  Write(file("real.kml"), "old");
+  fs::create_symlink(file("real.kml"), file("link.kml"));
+  EXPECT_EQ(WriteFileAtomically(file("link.kml"), "new"), 0);
+  EXPECT_TRUE(fs::is_symlink(file("link.kml")));
+  EXPECT_EQ(Read(file("real.kml")), "new");
+  EXPECT_THAT(Entries(), ElementsAre("link.kml", "real.kml"));
+}
+
+TEST_F(FileIoTest, WriteFileAtomicallyNeverReplacesADeviceOrPipe) {
+  ASSERT_EQ(::mkfifo(file("pipe").c_str(), 0600), 0);
+  EXPECT_EQ(WriteFileAtomically(file("pipe"), "x"), EINVAL);
+  EXPECT_EQ(fs::status(file("pipe")).type(), fs::file_type::fifo);
+  EXPECT_THAT(Entries(), ElementsAre("pipe"));
+}
+
 TEST_F(FileIoTest, WriteFileAtomicallyIntoAFolderWithoutWriteAccess) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
   Write(file("old"), "old bytes");
