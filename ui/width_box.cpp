@@ -1,10 +1,28 @@
 #include "ui/width_box.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
 namespace routemill {
+namespace {
+
+bool EditsText(const QKeyEvent& key) {
+  switch (key.key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      return true;
+    default:
+      return !key.text().isEmpty() && key.text().front().isPrint();
+  }
+}
+
+}  // namespace
 
 TWidthBox::TWidthBox(QWidget* parent) : QComboBox(parent) {
   setEditable(true);
@@ -13,6 +31,7 @@ TWidthBox::TWidthBox(QWidget* parent) : QComboBox(parent) {
   for (int width = 1; width <= 9; ++width) addItem(QString::number(width));
   setCurrentIndex(2);
   lineEdit()->installEventFilter(this);
+  view()->installEventFilter(this);  // typing goes on into the edit part while the list is open
   connect(lineEdit(), &QLineEdit::textEdited, this, &TWidthBox::TextEdited);
 }
 
@@ -20,11 +39,21 @@ void TWidthBox::SetWidthIndex(int index) {
   setCurrentIndex(index >= 0 && index < count() ? index : -1);
 }
 
+void TWidthBox::NoteKey(const QKeyEvent& key) {
+  typed_character_ = key.key() != Qt::Key_Backspace && key.key() != Qt::Key_Delete &&
+                     !key.text().isEmpty() && key.text().front().isPrint();
+}
+
+void TWidthBox::keyPressEvent(QKeyEvent* event) {
+  NoteKey(*event);
+  QComboBox::keyPressEvent(event);
+}
+
 bool TWidthBox::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    typed_character_ = key->key() != Qt::Key_Backspace && key->key() != Qt::Key_Delete &&
-                       !key->text().isEmpty() && key->text().front().isPrint();
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == lineEdit()) NoteKey(*key);
+    if (watched == view() && EditsText(*key)) return QCoreApplication::sendEvent(lineEdit(), key);
   }
   return QComboBox::eventFilter(watched, event);
 }

@@ -18,11 +18,14 @@ class TWidthBox : public QComboBox {
   void SetWidthIndex(int index);
 
  protected:
+  // Keys reach the edit part through the box (its focus widget) or directly.
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void TextEdited(const QString& text);
   void DeselectKeepingText(const QString& text);
+  void NoteKey(const QKeyEvent& key);
 
   bool typed_character_ = false;
 };

@@ -1,5 +1,6 @@
 // The width list's completion and the colour list's entries and custom colour.
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -16,31 +17,39 @@ class WidthBoxTest : public FormSandbox {
   void SetUp() override {
     FormSandbox::SetUp();
     form_->show();
+    QApplication::setActiveWindow(form_.get());
     box_ = form_->ComboBox1;
     box_->setFocus();
     box_->lineEdit()->selectAll();
   }
   void TearDown() override { box_->hidePopup(); }
+  // Keys as the window system delivers them: to the window, or to the open list while it is open.
+  void Press(Qt::Key key) {
+    QWidget* popup = QApplication::activePopupWidget();
+    QTest::keyClick(popup ? popup->windowHandle() : form_->windowHandle(), key);
+  }
   TWidthBox* box_ = nullptr;
 };
 
 TEST_F(WidthBoxTest, ATypedCharacterCompletesAndSelectsTheItemItBegins) {
-  QTest::keyClick(box_->lineEdit(), Qt::Key_4);
+  Press(Qt::Key_4);
   EXPECT_EQ(box_->WidthIndex(), 3);
   EXPECT_EQ(box_->WidthText(), QStringLiteral("4"));
   EXPECT_TRUE(box_->view()->isVisible()) << "drops down at the first typed character";
 }
 
 TEST_F(WidthBoxTest, ATextNoItemBeginsStaysAsTypedWithNoItemSelected) {
-  QTest::keyClicks(box_->lineEdit(), QStringLiteral("12"));
+  Press(Qt::Key_1);
+  EXPECT_EQ(box_->WidthIndex(), 0);
+  Press(Qt::Key_2);
   EXPECT_EQ(box_->WidthText(), QStringLiteral("12"));
   EXPECT_EQ(box_->WidthIndex(), -1);
   EXPECT_EQ(form_->ReadSettingsFromControls().WidthText, "12");
 }
 
 TEST_F(WidthBoxTest, BackspaceLeavesNoItemSelected) {
-  QTest::keyClick(box_->lineEdit(), Qt::Key_End);
-  QTest::keyClick(box_->lineEdit(), Qt::Key_Backspace);
+  Press(Qt::Key_End);
+  Press(Qt::Key_Backspace);
   EXPECT_EQ(box_->WidthIndex(), -1);
   EXPECT_EQ(box_->WidthText(), QString());
 }
