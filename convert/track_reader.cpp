@@ -84,8 +84,8 @@ std::vector<std::string_view> SplitTrackLines(std::string_view text) {
 
 TTrackLines ReadTrackLines(const std::string& path) {
   TTrackLines result;
-  result.Buffer = std::make_unique<const std::string>(ReadWholeFile(path));
-  result.Lines = SplitTrackLines(*result.Buffer);
+  result.Buffer = ReadFileBytes(path);
+  result.Lines = SplitTrackLines(result.Buffer.View());
   return result;
 }
 

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "convert/conversion_settings.h"
+#include "platform/file_io.h"
 
 namespace routemill {
 
 // The lines of a track file, without their line breaks, as views into the one buffer that holds
 // the file's bytes. The views stay valid while this object lives, also after it has been moved.
 struct TTrackLines {
-  std::unique_ptr<const std::string> Buffer;
+  TFileBytes Buffer;
   std::vector<std::string_view> Lines;
 };
 

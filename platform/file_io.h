@@ -1,7 +1,10 @@
 #pragma once
 // Whole-file reading and atomic file replacement, with error texts in the system's language.
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace routemill {
 
@@ -10,6 +13,21 @@ std::string FullPath(const std::string& path);
 
 // The system's reason for an error code, without a final full stop.
 std::string SystemErrorText(int error_code);
+
+// The bytes of a whole file in one buffer that is never copied.
+class TFileBytes {
+ public:
+  TFileBytes() = default;
+  TFileBytes(std::unique_ptr<char[]> data, std::size_t size) : data_(std::move(data)), size_(size) {}
+  std::string_view View() const { return {data_.get(), size_}; }
+
+ private:
+  std::unique_ptr<char[]> data_;
+  std::size_t size_ = 0;
+};
+
+// Reads every byte of the file, like ReadWholeFile, into a buffer that is not zeroed first.
+TFileBytes ReadFileBytes(const std::string& path);
 
 // Reads every byte of the file. Other programs may read it meanwhile. Raises EFOpenError:
 // Datei "<full path>" kann nicht geöffnet werden. <reason>

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -90,7 +91,7 @@ std::string SystemErrorText(int error_code) {
   }
 }
 
-std::string ReadWholeFile(const std::string& path) {
+TFileBytes ReadFileBytes(const std::string& path) {
   auto fail = [&](int error) {
     return EFOpenError("Datei \"" + FullPath(path) + "\" kann nicht geöffnet werden. " +
                        SystemErrorText(error));
@@ -101,24 +102,32 @@ std::string ReadWholeFile(const std::string& path) {
   if (::fstat(file.get(), &info) != 0) throw fail(errno);
   if (S_ISDIR(info.st_mode)) throw fail(EISDIR);
 
-  // One byte more than the size, so that reading up to the end needs no second buffer.
-  std::string data;
-  data.reserve(static_cast<size_t>(info.st_size) + 1);
-  AdviseLargePages(data.data(), data.capacity());
-  data.resize(static_cast<size_t>(info.st_size) + 1);
-  size_t filled = 0;
+  // One byte more than the size, so that reading up to the end needs no second buffer. The
+  // buffer is not zeroed first: the file's bytes fill it.
+  std::size_t capacity = static_cast<std::size_t>(info.st_size) + 1;
+  std::unique_ptr<char[]> data(new char[capacity]);
+  AdviseLargePages(data.get(), capacity);
+  std::size_t filled = 0;
   for (;;) {
-    if (filled == data.size()) data.resize(data.size() + 65536);  // the file may have grown
-    const ssize_t got = ::read(file.get(), data.data() + filled, data.size() - filled);
+    if (filled == capacity) {  // the file has grown meanwhile
+      std::unique_ptr<char[]> larger(new char[capacity * 2]);
+      std::memcpy(larger.get(), data.get(), filled);
+      data = std::move(larger);
+      capacity *= 2;
+    }
+    const ssize_t got = ::read(file.get(), data.get() + filled, capacity - filled);
     if (got < 0) {
       if (errno == EINTR) continue;
       throw fail(errno);
     }
     if (got == 0) break;
-    filled += static_cast<size_t>(got);
+    filled += static_cast<std::size_t>(got);
   }
-  data.resize(filled);
-  return data;
+  return TFileBytes(std::move(data), filled);
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  return std::string(ReadFileBytes(path).View());
 }
 
 namespace {
