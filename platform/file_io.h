@@ -18,7 +18,8 @@ std::string SystemErrorText(int error_code);
 class TFileBytes {
  public:
   TFileBytes() = default;
-  TFileBytes(std::unique_ptr<char[]> data, std::size_t size) : data_(std::move(data)), size_(size) {}
+  TFileBytes(std::unique_ptr<char[]> data, std::size_t size)
+      : data_(std::move(data)), size_(size) {}
   std::string_view View() const { return {data_.get(), size_}; }
 
  private:

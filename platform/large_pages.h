@@ -5,7 +5,8 @@
 namespace routemill {
 
 // Asks the system to back the buffer with large pages where it can, and with memory for every
-// page at once, so that filling it takes far fewer page faults. Only a hint: nothing changes in what the buffer holds.
+// page at once, so that filling it takes far fewer page faults. Only a hint: nothing changes in
+// what the buffer holds.
 void AdviseLargePages(const void* data, std::size_t size);
 
 }  // namespace routemill

@@ -66,13 +66,19 @@ std::string FullPath(const std::string& path) {
 
 std::string SystemErrorText(int error_code) {
   switch (error_code) {
-    case ENOENT: return "Das System kann die angegebene Datei nicht finden";
-    case ENOTDIR: return "Das System kann den angegebenen Pfad nicht finden";
+    case ENOENT:
+      return "Das System kann die angegebene Datei nicht finden";
+    case ENOTDIR:
+      return "Das System kann den angegebenen Pfad nicht finden";
     case EACCES:
-    case EPERM: return "Zugriff verweigert";
-    case EROFS: return "Das Medium ist schreibgeschützt";
-    case ENOSPC: return "Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden";
-    case EISDIR: return "Der Pfad ist ein Verzeichnis";
+    case EPERM:
+      return "Zugriff verweigert";
+    case EROFS:
+      return "Das Medium ist schreibgeschützt";
+    case ENOSPC:
+      return "Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden";
+    case EISDIR:
+      return "Der Pfad ist ein Verzeichnis";
     case ENAMETOOLONG:
       return "Die Syntax für den Dateinamen, Verzeichnisnamen oder die Datenträgerbezeichnung ist "
              "falsch";
@@ -80,11 +86,14 @@ std::string SystemErrorText(int error_code) {
     case ETXTBSY:
       return "Der Prozess kann nicht auf die Datei zugreifen, da sie von einem anderen Prozess "
              "verwendet wird";
-    case EIO: return "E/A-Gerätefehler";
-    case EDQUOT: return "Das Kontingent des Datenträgers ist überschritten";
+    case EIO:
+      return "E/A-Gerätefehler";
+    case EDQUOT:
+      return "Das Kontingent des Datenträgers ist überschritten";
     default: {
       std::string text = std::strerror(error_code);
-      while (!text.empty() && (text.back() == '.' || static_cast<unsigned char>(text.back()) <= ' '))
+      while (!text.empty() &&
+             (text.back() == '.' || static_cast<unsigned char>(text.back()) <= ' '))
         text.pop_back();
       return text;
     }
@@ -154,16 +163,20 @@ void SyncFolderOf(const std::string& path) {
 
 int WriteFileAtomically(const std::string& path, std::string_view data) {
   const std::string target = ReplacementTarget(path);
-  mode_t mode = 0666 & ~[] { const mode_t m = ::umask(0); ::umask(m); return m; }();
+  mode_t mode = 0666 & ~[] {
+    const mode_t m = ::umask(0);
+    ::umask(m);
+    return m;
+  }();
   struct stat existing {};
   if (::stat(target.c_str(), &existing) == 0) {
     if (S_ISDIR(existing.st_mode)) return EISDIR;
-    if (!S_ISREG(existing.st_mode)) return EINVAL;  // a device or pipe is never replaced
+    if (!S_ISREG(existing.st_mode)) return EINVAL;          // a device or pipe is never replaced
     if (::access(target.c_str(), W_OK) != 0) return errno;  // a read-only target stays so
     mode = existing.st_mode & 07777;
   }
-  std::string temporary = std::string(DirectoryPart(target)) + ".~" +
-                          std::string(NamePart(target)) + ".XXXXXX";
+  std::string temporary =
+      std::string(DirectoryPart(target)) + ".~" + std::string(NamePart(target)) + ".XXXXXX";
   FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
   if (file.get() < 0) return errno;
   int error = FillTemporaryFile(file, data, mode);
@@ -182,7 +195,8 @@ bool RegularFileExists(const std::string& path) {
 }
 
 bool IsSameFile(const std::string& a, const std::string& b) {
-  struct stat first {}, second {};
+  struct stat first {
+  }, second{};
   return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
          first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
