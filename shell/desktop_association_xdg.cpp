@@ -14,7 +14,7 @@
 #include "shell/desktop_entry.h"
 #include "shell/mimeapps_list.h"
 #include "shell/run_program.h"
-#include "shell/xdg_dirs.h"
+#include "platform/xdg_dirs.h"
 
 namespace routemill {
 namespace {

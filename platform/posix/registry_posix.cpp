@@ -1,7 +1,6 @@
 // HKEY_CLASSES_ROOT kept in a REGEDIT4 file, $XDG_CONFIG_HOME/routemill/hkcr.reg. Every call
 // reads the file again and every change replaces it at once, so several running programs see
 // each other's changes. A file that cannot be read back exactly is reported, never overwritten.
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,31 +13,10 @@
 #include "platform/registry_api.h"
 #include "platform/registry_reg_file.h"
 #include "platform/registry_tree.h"
+#include "platform/xdg_dirs.h"
 
 namespace routemill {
 namespace {
-
-std::string HomeDirectory() {
-  const char* home = std::getenv("HOME");
-  if (home != nullptr && home[0] == '/') return home;
-  const passwd* entry = ::getpwuid(::getuid());
-  return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "/";
-}
-
-// A relative or empty XDG_CONFIG_HOME is ignored, as the base-directory rules demand.
-std::string ConfigHome() {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  if (config != nullptr && config[0] == '/') return config;
-  return HomeDirectory() + "/.config";
-}
-
-int MakeDirectories(const std::string& directory) {
-  for (std::size_t slash = directory.find('/', 1);; slash = directory.find('/', slash + 1)) {
-    const std::string part = directory.substr(0, slash);
-    if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return errno;
-    if (slash == std::string::npos) return 0;
-  }
-}
 
 // A key name that the file cannot hold on its key line.
 bool StorableName(const std::string& name) {
@@ -47,7 +25,7 @@ bool StorableName(const std::string& name) {
 
 class RegFileRegistry final : public RegistryApi {
  public:
-  RegFileRegistry() : directory_(ConfigHome() + "/routemill"), file_(directory_ + "/hkcr.reg") {}
+  RegFileRegistry() : directory_(XdgConfigHome() + "/routemill"), file_(directory_ + "/hkcr.reg") {}
 
   RegistryHandle OpenKey(RegistryHandle base, const std::string& sub, bool create,
                          RegistryAccess) override {

@@ -14,14 +14,7 @@ namespace {
 using testing::FileBytes;
 using testing::PutFileBytes;
 using testing::TempDir;
-
-// The message of a failed write to the settings file at path.
-std::string WriteErrorFor(const std::string& path) {
-  std::string message = "In ";
-  message += path;
-  message += " kann nicht geschrieben werden";
-  return message;
-}
+using testing::WriteErrorFor;
 
 // An IniFile over a file holding "[s]" and one line "k=<value>".
 class IniFileValues : public ::testing::Test {

@@ -27,14 +27,7 @@ namespace {
 using testing::FileBytes;
 using testing::PutFileBytes;
 using testing::TempDir;
-
-// The message of a failed write to the settings file at path.
-std::string WriteErrorFor(const std::string& path) {
-  std::string message = "In ";
-  message += path;
-  message += " kann nicht geschrieben werden";
-  return message;
-}
+using testing::WriteErrorFor;
 
 auto Fields(const TConversionSettings& s) {
   return std::tie(s.InputFile, s.OutputFile, s.FolderName, s.PlacemarkName, s.Description,

@@ -39,4 +39,12 @@ inline void PutFileBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// The message of a failed write to the settings file at path.
+inline std::string WriteErrorFor(const std::string& path) {
+  std::string message = "In ";
+  message += path;
+  message += " kann nicht geschrieben werden";
+  return message;
+}
+
 }  // namespace routemill::testing

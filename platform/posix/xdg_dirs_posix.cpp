@@ -1,4 +1,4 @@
-#include "shell/xdg_dirs.h"
+#include "platform/xdg_dirs.h"
 
 #include <pwd.h>
 #include <sys/stat.h>
