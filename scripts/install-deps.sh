@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libpcre2-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libxml2-dev libxml2-utils gdal-bin
-  fonts-wine shared-mime-info desktop-file-utils xdg-utils
+  fonts-wine shared-mime-info desktop-file-utils xdg-utils libfile-mimeinfo-perl libglib2.0-bin
 )
 
 missing=()
