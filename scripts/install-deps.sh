@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libpcre2-dev
+  qt6-base-dev qt6-qpa-plugins libpcre2-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libxml2-dev libxml2-utils gdal-bin
   fonts-wine shared-mime-info desktop-file-utils xdg-utils libfile-mimeinfo-perl libglib2.0-bin
