@@ -17,8 +17,11 @@ std::string DescriptionOf(const QPlainTextEdit& memo) {
   return ToAnsi(memo.toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
 }
 
+// The memo breaks lines at CR LF, at a CR alone and at an LF alone.
 QString MemoTextOf(const std::string& description) {
-  return FromAnsi(description).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return FromAnsi(description)
+      .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+      .replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
 }  // namespace

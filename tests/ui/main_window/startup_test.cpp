@@ -5,6 +5,7 @@
 #include <QSlider>
 
 #include "form_sandbox.h"
+#include "settings/description_codec.h"
 #include "ui/color_box.h"
 #include "ui/width_box.h"
 
@@ -55,6 +56,13 @@ TEST_F(StartUpTest, ANegativeTransparencyShowsAsZeroAndTheDescriptionKeepsItsLin
   EXPECT_EQ(form_->ColorBox1->currentText(), QStringLiteral("Schalterfläche"));
   form_->Memo1->setPlainText(QStringLiteral("one\ntwo"));
   EXPECT_EQ(form_->ReadSettingsFromControls().Description, "one\r\ntwo");
+}
+
+TEST_F(StartUpTest, AStoredDescriptionBreaksLinesAtEveryKindOfLineBreak) {
+  WriteFile("routemill.ini", "[googleearth]\ndesc=" + EncodeText("a\rb\nc\r\nd") + "\n");
+  StartUp();
+  EXPECT_EQ(form_->Memo1->blockCount(), 4);
+  EXPECT_EQ(form_->ReadSettingsFromControls().Description, "a\r\nb\r\nc\r\nd");
 }
 
 TEST_F(StartUpTest, TheCommandLineFileIsTakenAsGivenAndNamesAreDerived) {
