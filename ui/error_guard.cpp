@@ -13,7 +13,7 @@ void RunGuarded(TUserDialogs& dialogs, const std::function<void()>& command) {
   } catch (const std::exception& error) {
     dialogs.ShowError(FromAnsi(error.what()));
   } catch (...) {
-    dialogs.ShowError(QStringLiteral("Unknown error"));
+    dialogs.ShowError(QStringLiteral("Unbekannter Fehler"));
   }
 }
 
