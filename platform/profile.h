@@ -2,6 +2,7 @@
 // Private-profile INI files: "[section]" lines and "key=value" lines, read and changed one value
 // at a time. Every write reaches the file at once; lines it does not touch stay byte for byte.
 // Section and key names match without regard to letter case; the first of duplicates counts.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,19 @@ bool WriteProfileString(const std::string& file, std::string_view section, std::
 // Removes the key's line. True when the key is gone afterwards, also when it never was there (a
 // missing file then stays missing).
 bool DeleteProfileKey(const std::string& file, std::string_view section, std::string_view key);
+
+// One change of a profile file: the key set to value, or its line removed when value is nullopt.
+struct TProfileEdit {
+  std::string Section;
+  std::string Key;
+  std::optional<std::string> Value;
+};
+
+// Applies the edits in their order in one step: a single locked read-modify-write of the file.
+// An edit whose names or value hold a line break is refused, and so are the edits after it; the
+// edits before it reach the file. Returns how many edits reached it (0 when the file cannot be
+// written). The file is not touched, nor created, when the edits change nothing.
+std::size_t WriteProfileEdits(const std::string& file, const std::vector<TProfileEdit>& edits);
 
 // The comparison of section and key names.
 bool SameProfileName(std::string_view a, std::string_view b);

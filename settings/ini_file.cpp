@@ -76,9 +76,23 @@ std::string IniFile::ReadString(const std::string& section, const std::string& k
 
 void IniFile::WriteString(const std::string& section, const std::string& key,
                           const std::string& value) {
-  if (!WriteProfileString(file_name_, section, key, value)) {
-    throw EIniFileException("In " + file_name_ + " kann nicht geschrieben werden");
+  if (pending_) {
+    pending_->push_back({section, key, value});
+  } else if (!WriteProfileString(file_name_, section, key, value)) {
+    throw WriteError();
   }
+}
+
+void IniFile::BeginUpdate() { pending_.emplace(); }
+
+void IniFile::EndUpdate() {
+  const std::vector<TProfileEdit> edits = std::move(pending_).value_or(std::vector<TProfileEdit>{});
+  pending_.reset();
+  if (WriteProfileEdits(file_name_, edits) < edits.size()) throw WriteError();
+}
+
+EIniFileException IniFile::WriteError() const {
+  return EIniFileException("In " + file_name_ + " kann nicht geschrieben werden");
 }
 
 std::int32_t IniFile::ReadInteger(const std::string& section, const std::string& key,
@@ -100,7 +114,11 @@ void IniFile::WriteBool(const std::string& section, const std::string& key, bool
 }
 
 void IniFile::DeleteKey(const std::string& section, const std::string& key) {
-  DeleteProfileKey(file_name_, section, key);  // a failed deletion is not reported
+  if (pending_) {
+    pending_->push_back({section, key, std::nullopt});
+  } else {
+    DeleteProfileKey(file_name_, section, key);  // a failed deletion is not reported
+  }
 }
 
 bool IniFile::ValueExists(const std::string& section, const std::string& key) const {

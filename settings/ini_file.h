@@ -1,8 +1,13 @@
 #pragma once
 // The settings-file object: it holds nothing but the file's path; every read and every write
-// goes to the file itself at once.
+// goes to the file itself at once, or, between BeginUpdate and EndUpdate, all writes together.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/errors.h"
+#include "platform/profile.h"
 
 namespace routemill {
 
@@ -28,11 +33,20 @@ class IniFile {
   // Never raises; deleting a missing key changes nothing.
   void DeleteKey(const std::string& section, const std::string& key);
 
+  // From BeginUpdate on, writes and deletions are collected; EndUpdate puts them into the file in
+  // one locked step, in their order. A write that is refused there raises the write error after
+  // the values before it have reached the file, as if each had been written at once.
+  void BeginUpdate();
+  void EndUpdate();
+
   // True when the section lists the key (letter case not counting), even with an empty value.
   bool ValueExists(const std::string& section, const std::string& key) const;
 
  private:
+  EIniFileException WriteError() const;
+
   std::string file_name_;
+  std::optional<std::vector<TProfileEdit>> pending_;  // set while an update is open
 };
 
 }  // namespace routemill

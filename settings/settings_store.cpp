@@ -56,6 +56,7 @@ TConversionSettings LoadSettings(const IniFile& ini) {
 }
 
 void StoreSettings(IniFile& ini, const TConversionSettings& settings) {
+  ini.BeginUpdate();
   ini.WriteString(kLastFiles, "trk", settings.InputFile);
   ini.WriteString(kLastFiles, "kml", settings.OutputFile);
   StoreOutputDirectory(ini, settings);
@@ -72,6 +73,7 @@ void StoreSettings(IniFile& ini, const TConversionSettings& settings) {
   ini.WriteString(kRegExp, "polycon", settings.NameTemplate);
   ini.WriteString(kRegExp, "filexpr", settings.FileExpr);
   ini.WriteString(kRegExp, "filecon", settings.FileTemplate);
+  ini.EndUpdate();
 }
 
 }  // namespace routemill

@@ -14,8 +14,9 @@ std::string SettingsFilePathFor(const std::string& executable_path);
 // WidthIndex. The caller (the window) puts the values into its controls in the order it needs.
 TConversionSettings LoadSettings(const IniFile& ini);
 
-// Writes every key in the fixed order; stops at the first key whose write fails (the error
-// propagates). kmlp is written only when the output's directory differs from the input's.
+// Writes every key in the fixed order, all in one locked step of the file; stops at the first key
+// whose write fails (the error propagates). kmlp is written only when the output's directory
+// differs from the input's, else deleted.
 void StoreSettings(IniFile& ini, const TConversionSettings& settings);
 
 }  // namespace routemill

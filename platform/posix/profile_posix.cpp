@@ -92,17 +92,36 @@ std::vector<std::string> ReadProfileKeys(const std::string& file, std::string_vi
 
 bool WriteProfileString(const std::string& file, std::string_view section, std::string_view key,
                         std::string_view value) {
-  if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
-  return ModifyFile(file, [&](const std::string& text) -> std::optional<std::string> {
-    return profile_text::WithValue(text, section, key, value);
-  });
+  return WriteProfileEdits(file, {{std::string(section), std::string(key), std::string(value)}}) ==
+         1;
 }
 
 bool DeleteProfileKey(const std::string& file, std::string_view section, std::string_view key) {
   // A key that is not there needs no lock, and a missing file stays missing.
   if (!ReadProfileString(file, section, key)) return true;
-  return ModifyFile(
-      file, [&](const std::string& text) { return profile_text::WithoutKey(text, section, key); });
+  return WriteProfileEdits(file, {{std::string(section), std::string(key), std::nullopt}}) == 1;
+}
+
+std::size_t WriteProfileEdits(const std::string& file, const std::vector<TProfileEdit>& edits) {
+  std::size_t applied = 0;
+  const bool written = ModifyFile(file, [&](const std::string& text) {
+    std::optional<std::string> changed;
+    for (const TProfileEdit& edit : edits) {
+      const std::string_view current = changed ? std::string_view(*changed) : text;
+      if (!edit.Value) {
+        if (auto without = profile_text::WithoutKey(current, edit.Section, edit.Key))
+          changed = std::move(without);
+      } else if (HasLineBreak(edit.Section) || HasLineBreak(edit.Key) ||
+                 HasLineBreak(*edit.Value)) {
+        break;
+      } else {
+        changed = profile_text::WithValue(current, edit.Section, edit.Key, *edit.Value);
+      }
+      ++applied;
+    }
+    return changed;
+  });
+  return written ? applied : 0;
 }
 
 bool SameProfileName(std::string_view a, std::string_view b) {

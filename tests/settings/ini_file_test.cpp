@@ -130,5 +130,34 @@ TEST(IniFile, FailedWritesRaiseTheSettingsFileError) {
   EXPECT_NO_THROW(ini.DeleteKey("s", "k"));
 }
 
+TEST_F(IniFileValues, AnUpdateWritesItsValuesTogetherUpToARefusedOne) {
+  PutFileBytes(ini_.FileName(), "; mine\r\n[s]\r\nold=1\r\n");
+  ini_.BeginUpdate();
+  ini_.WriteString("s", "a", "1");
+  ini_.DeleteKey("s", "old");
+  EXPECT_EQ(FileBytes(ini_.FileName()), "; mine\r\n[s]\r\nold=1\r\n");  // nothing yet
+  ini_.WriteInteger("t", "b", -2);
+  ini_.WriteString("s", "broken", "line\nbreak");
+  ini_.WriteBool("s", "after", true);
+  try {
+    ini_.EndUpdate();
+    ADD_FAILURE() << "no error raised";
+  } catch (const EIniFileException& error) {
+    EXPECT_EQ(error.what(), WriteErrorFor(ini_.FileName()));
+  }
+  EXPECT_EQ(FileBytes(ini_.FileName()), "; mine\r\n[s]\r\na=1\r\n[t]\r\nb=-2\r\n");
+  ini_.WriteString("s", "a", "2");  // after the update every write goes to the file at once
+  EXPECT_EQ(ini_.ReadString("s", "a", ""), "2");
+}
+
+TEST(IniFile, AnUpdateThatChangesNothingCreatesNoFile) {
+  TempDir dir;
+  IniFile ini(dir.Path("none.ini"));
+  ini.BeginUpdate();
+  ini.DeleteKey("lastfiles", "kmlp");
+  ini.EndUpdate();
+  EXPECT_FALSE(FileBytes(ini.FileName()));
+}
+
 }  // namespace
 }  // namespace routemill
