@@ -101,12 +101,13 @@ class TrackFiles {
   static THeightMode Mode() { return THeightMode::hmAltitude; }
 };
 
-// Reads the file and writes as many bytes as it holds, with the same atomic write.
+// Reads the file with the same reader and writes as many bytes as it holds, with the same
+// atomic write.
 void BM_LowerBoundReadAndWrite(benchmark::State& state) {
   const TrackFiles& files = TrackFiles::Get();
   for (auto _ : state) {
-    const std::string bytes = ReadWholeFile(files.input());
-    if (WriteFileAtomically(files.output(), bytes) != 0) state.SkipWithError("write failed");
+    const TFileBytes bytes = ReadFileBytes(files.input());
+    if (WriteFileAtomically(files.output(), bytes.View()) != 0) state.SkipWithError("write failed");
   }
   state.SetBytesProcessed(state.iterations() * files.input_bytes());
 }
@@ -115,9 +116,9 @@ void BM_LowerBoundReadAndWrite(benchmark::State& state) {
 void BM_LowerBoundReadAndWriteDocumentSize(benchmark::State& state) {
   const TrackFiles& files = TrackFiles::Get();
   for (auto _ : state) {
-    std::string bytes = ReadWholeFile(files.input());
-    bytes.resize(files.output_bytes());
-    if (WriteFileAtomically(files.output(), bytes) != 0) state.SkipWithError("write failed");
+    const TFileBytes bytes = ReadFileBytes(files.input());
+    if (WriteFileAtomically(files.output(), bytes.View().substr(0, files.output_bytes())) != 0)
+      state.SkipWithError("write failed");
   }
   state.SetBytesProcessed(state.iterations() * files.input_bytes());
 }

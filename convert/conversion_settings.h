@@ -27,8 +27,8 @@ struct TConversionSettings {
   std::string PlacemarkName = "RouteXY";
   std::string Description = DefaultDescription();  // lines joined by CR LF
   std::int32_t LineColor = 255;
-  int Transparency = 0;   // 0 opaque .. 255 fully transparent
-  int WidthIndex = 2;     // -1 when no width item is selected
+  int Transparency = 0;  // 0 opaque .. 255 fully transparent
+  int WidthIndex = 2;    // -1 when no width item is selected
   std::string WidthText = "3";
   bool Extrude = true;
   bool ExportHeight = false;

@@ -17,9 +17,9 @@ std::optional<std::string> CheckConversionFiles(const TConversionSettings& setti
 
 void ConvertTrackFile(const TConversionSettings& settings) {
   TTrackLines track = ReadTrackLines(settings.InputFile);
-  const std::vector<TTrackPoint> points = SelectTrackPoints(track.Lines, HeightModeOf(settings));
+  const TTrackPoints points = SelectTrackPoints(track.Lines, HeightModeOf(settings));
   // The points refer into the buffer; the line list is no longer needed.
-  std::vector<std::string_view>().swap(track.Lines);
+  TTrackLineList().swap(track.Lines);
   SaveKmlDocument(settings.OutputFile, BuildKmlDocument(settings, points));
 }
 

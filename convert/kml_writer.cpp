@@ -49,14 +49,14 @@ std::string_view AltitudeModeLine(THeightMode mode) {
   return "<altitudeMode>clampedToGround</altitudeMode>";
 }
 
-std::size_t CoordinateBytes(const std::vector<TTrackPoint>& points) {
+std::size_t CoordinateBytes(const TTrackPoints& points) {
   std::size_t bytes = 0;
   for (const TTrackPoint& point : points)
     bytes += point.Longitude.size() + point.Latitude.size() + point.Height.size() + 4;
   return bytes;
 }
 
-void AppendCoordinates(std::string& out, const std::vector<TTrackPoint>& points) {
+void AppendCoordinates(std::string& out, const TTrackPoints& points) {
   for (const TTrackPoint& point : points) {
     out += point.Longitude;
     out += ',';
@@ -80,8 +80,7 @@ std::string KmlColorText(std::int32_t line_color, int transparency) {
   return std::string(alpha_pair) + std::string(digits, 6);
 }
 
-std::string BuildKmlDocument(const TConversionSettings& settings,
-                             const std::vector<TTrackPoint>& points) {
+std::string BuildKmlDocument(const TConversionSettings& settings, const TTrackPoints& points) {
   const std::string description = DocumentText(settings.Description);
   std::string out;
   out.reserve(

@@ -14,8 +14,7 @@ namespace routemill {
 std::string KmlColorText(std::int32_t line_color, int transparency);
 
 // The whole document as one UTF-8 text, CR LF after every line.
-std::string BuildKmlDocument(const TConversionSettings& settings,
-                             const std::vector<TTrackPoint>& points);
+std::string BuildKmlDocument(const TConversionSettings& settings, const TTrackPoints& points);
 
 // Replaces the file at path with the document in one piece: a file that was there stays
 // untouched unless the new one is complete. Raises EFCreateError naming the full path.

@@ -64,12 +64,11 @@ std::string_view UpToFirstZeroByte(std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string_view> SplitTrackLines(std::string_view text) {
+TTrackLineList SplitTrackLines(std::string_view text) {
   text = UpToFirstZeroByte(text);
-  std::vector<std::string_view> lines;
+  TTrackLineList lines;
   if (text.empty()) return lines;
   lines.reserve(CountOf(text, '\n') + 1);
-  AdviseLargePages(lines.data(), lines.capacity() * sizeof(std::string_view));
 
   std::size_t position = 0;
   while (position < text.size()) {
@@ -89,11 +88,9 @@ TTrackLines ReadTrackLines(const std::string& path) {
   return result;
 }
 
-std::vector<TTrackPoint> SelectTrackPoints(const std::vector<std::string_view>& lines,
-                                           THeightMode mode) {
-  std::vector<TTrackPoint> points;
+TTrackPoints SelectTrackPoints(const TTrackLineList& lines, THeightMode mode) {
+  TTrackPoints points;
   points.reserve(lines.size());
-  AdviseLargePages(points.data(), points.capacity() * sizeof(TTrackPoint));
   std::string_view previous_longitude, previous_latitude, previous_height;
   TTrackRecordGroups groups;
   for (const std::string_view line : lines) {

@@ -7,14 +7,17 @@
 
 #include "convert/conversion_settings.h"
 #include "platform/file_io.h"
+#include "platform/large_pages.h"
 
 namespace routemill {
 
 // The lines of a track file, without their line breaks, as views into the one buffer that holds
 // the file's bytes. The views stay valid while this object lives, also after it has been moved.
+using TTrackLineList = std::vector<std::string_view, TLargeBufferAllocator<std::string_view>>;
+
 struct TTrackLines {
   TFileBytes Buffer;
-  std::vector<std::string_view> Lines;
+  TTrackLineList Lines;
 };
 
 // One selected position: texts copied unchanged from a track line (views into its
@@ -25,16 +28,17 @@ struct TTrackPoint {
   std::string_view Height;
 };
 
+using TTrackPoints = std::vector<TTrackPoint, TLargeBufferAllocator<TTrackPoint>>;
+
 // Splits text into lines: CR LF, a CR alone and an LF alone each end a line (so LF CR makes an
 // empty line between), a break at the very end adds no line, and a byte 0 ends the text.
-std::vector<std::string_view> SplitTrackLines(std::string_view text);
+TTrackLineList SplitTrackLines(std::string_view text);
 
 // Reads the whole file and splits it into lines. Raises EFOpenError.
 TTrackLines ReadTrackLines(const std::string& path);
 
 // The positions of the lines in order, leaving out each repeat of the previous position and each
 // null position (longitude and latitude both "0.000000").
-std::vector<TTrackPoint> SelectTrackPoints(const std::vector<std::string_view>& lines,
-                                           THeightMode mode);
+TTrackPoints SelectTrackPoints(const TTrackLineList& lines, THeightMode mode);
 
 }  // namespace routemill

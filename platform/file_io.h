@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/large_pages.h"
+
 namespace routemill {
 
 // The path made absolute against the current directory (no links resolved).
@@ -17,13 +19,17 @@ std::string SystemErrorText(int error_code);
 // The bytes of a whole file in one buffer that is never copied.
 class TFileBytes {
  public:
+  struct Release {
+    void operator()(char* data) const noexcept { FreeLargeBuffer(data); }
+  };
+  using Buffer = std::unique_ptr<char, Release>;
+
   TFileBytes() = default;
-  TFileBytes(std::unique_ptr<char[]> data, std::size_t size)
-      : data_(std::move(data)), size_(size) {}
+  TFileBytes(Buffer data, std::size_t size) : data_(std::move(data)), size_(size) {}
   std::string_view View() const { return {data_.get(), size_}; }
 
  private:
-  std::unique_ptr<char[]> data_;
+  Buffer data_;
   std::size_t size_ = 0;
 };
 

@@ -1,12 +1,37 @@
 #pragma once
-// A hint for buffers of many megabytes that are filled right after they are allocated.
+// Buffers of megabytes that are filled right after they are allocated: backed by large pages
+// where the system has them, and with memory for every page at once, so that filling them takes
+// far fewer page faults and address-translation misses.
 #include <cstddef>
+#include <new>
 
 namespace routemill {
 
 // Asks the system to back the buffer with large pages where it can, and with memory for every
-// page at once, so that filling it takes far fewer page faults. Only a hint: nothing changes in
-// what the buffer holds.
+// page at once. Only a hint: nothing changes in what the buffer holds.
 void AdviseLargePages(const void* data, std::size_t size);
+
+// Memory for a buffer of the given size; a large one is aligned to and rounded up to the large
+// page size and advised as above. Raises std::bad_alloc. Free it with FreeLargeBuffer.
+void* AllocateLargeBuffer(std::size_t bytes);
+void FreeLargeBuffer(void* data) noexcept;
+
+// A standard allocator over AllocateLargeBuffer, for containers that grow to megabytes.
+template <typename T>
+struct TLargeBufferAllocator {
+  using value_type = T;
+  TLargeBufferAllocator() = default;
+  template <typename U>
+  TLargeBufferAllocator(const TLargeBufferAllocator<U>&) noexcept {}
+  T* allocate(std::size_t count) {
+    if (count > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
+    return static_cast<T*>(AllocateLargeBuffer(count * sizeof(T)));
+  }
+  void deallocate(T* data, std::size_t) noexcept { FreeLargeBuffer(data); }
+  template <typename U>
+  bool operator==(const TLargeBufferAllocator<U>&) const noexcept {
+    return true;
+  }
+};
 
 }  // namespace routemill

@@ -113,13 +113,15 @@ TFileBytes ReadFileBytes(const std::string& path) {
 
   // One byte more than the size, so that reading up to the end needs no second buffer. The
   // buffer is not zeroed first: the file's bytes fill it.
+  const auto allocate = [](std::size_t bytes) {
+    return TFileBytes::Buffer(static_cast<char*>(AllocateLargeBuffer(bytes)));
+  };
   std::size_t capacity = static_cast<std::size_t>(info.st_size) + 1;
-  std::unique_ptr<char[]> data(new char[capacity]);
-  AdviseLargePages(data.get(), capacity);
+  TFileBytes::Buffer data = allocate(capacity);
   std::size_t filled = 0;
   for (;;) {
     if (filled == capacity) {  // the file has grown meanwhile
-      std::unique_ptr<char[]> larger(new char[capacity * 2]);
+      TFileBytes::Buffer larger = allocate(capacity * 2);
       std::memcpy(larger.get(), data.get(), filled);
       data = std::move(larger);
       capacity *= 2;

@@ -1,11 +1,11 @@
-#include "platform/xdg_dirs.h"
-
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+
+#include "platform/xdg_dirs.h"
 
 namespace routemill {
 namespace {

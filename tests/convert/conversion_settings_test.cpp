@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "convert/conversion_settings.h"
+
+#include <gtest/gtest.h>
 
 namespace routemill {
 namespace {
@@ -10,10 +10,9 @@ TEST(HeightModeOf, ExportHeightTakesPrecedence) {
     bool export_height, speed_as_height;
     THeightMode expected;
   };
-  for (const Case& c : {Case{false, false, THeightMode::hmClamped},
-                        Case{true, false, THeightMode::hmAltitude},
-                        Case{false, true, THeightMode::hmSpeed},
-                        Case{true, true, THeightMode::hmAltitude}}) {
+  for (const Case& c :
+       {Case{false, false, THeightMode::hmClamped}, Case{true, false, THeightMode::hmAltitude},
+        Case{false, true, THeightMode::hmSpeed}, Case{true, true, THeightMode::hmAltitude}}) {
     TConversionSettings settings;
     settings.ExportHeight = c.export_height;
     settings.SpeedAsHeight = c.speed_as_height;

@@ -67,8 +67,7 @@ TEST(KmlColorText, SystemColorsResolvedByTheirLowByte) {
   EXPECT_EQ(KmlColorText(static_cast<std::int32_t>(0xFF0000FF), 0), "FF000000");  // no such index
 }
 
-const std::vector<TTrackPoint> kPoints = {{"8.123456", "50.123456", "120.5"},
-                                          {"-1.5", "-2.25", "0"}};
+const TTrackPoints kPoints = {{"8.123456", "50.123456", "120.5"}, {"-1.5", "-2.25", "0"}};
 
 TEST(BuildKmlDocument, DefaultSettingsLineByLine) {
   TConversionSettings settings;

@@ -17,11 +17,9 @@ using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using namespace std::string_literals;
 
-std::vector<std::string> Texts(const std::vector<std::string_view>& views) {
-  return {views.begin(), views.end()};
-}
+std::vector<std::string> Texts(const TTrackLineList& views) { return {views.begin(), views.end()}; }
 
-std::vector<std::string> PointTexts(const std::vector<TTrackPoint>& points) {
+std::vector<std::string> PointTexts(const TTrackPoints& points) {
   std::vector<std::string> texts;
   for (const TTrackPoint& p : points)
     texts.push_back(std::string(p.Longitude) + "," + std::string(p.Latitude) + "," +
@@ -164,7 +162,7 @@ TEST(SelectTrackPoints, RepeatNullAndNonMatchingLines) {
        {"8.123456,123.5,120.5", "8.123456,50.123456,121.5"}},
   };
   for (const Case& c : cases) {
-    const std::vector<std::string_view> lines(c.lines.begin(), c.lines.end());
+    const TTrackLineList lines(c.lines.begin(), c.lines.end());
     EXPECT_THAT(PointTexts(SelectTrackPoints(lines, c.mode)), ElementsAreArray(c.points)) << c.what;
   }
 }
