@@ -82,7 +82,6 @@ void TAboutBox::CreateComponents() {
                                      "werden können."),
                       {8, 135, 169, 82}, true);
   Image1 = AddLabel(Panel1, "Image1", QString(), {8, 8, 41, 32}, false);
-  Image1->setPixmap(QPixmap(QStringLiteral(":/icons/mainicon-32.png")));
   Label1 = AddLabel(Panel1, "Label1",
                     QStringLiteral("Der Programmierer kann für keinerlei Schäden haftbar gemacht "
                                    "werden!"),
@@ -118,6 +117,9 @@ void TAboutBox::CentreOnScreen() {
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
+  // The icon is decoded when the box is first shown: most runs never show the box.
+  if (Image1->pixmap().isNull())
+    Image1->setPixmap(QPixmap(QStringLiteral(":/icons/mainicon-32.png")));
   QDialog::showEvent(event);
   OKButton->setFocus();
 }

@@ -92,6 +92,7 @@ TEST_F(AboutBoxTest, EveryTextShowsWholeInItsPlace) {
 }
 
 TEST_F(AboutBoxTest, ImageHoldsTheProgramIconAtNaturalSize) {
+  box.ShowAbout();
   const auto* image = box.findChild<QLabel*>(QStringLiteral("Image1"));
   ASSERT_NE(image, nullptr);
   const QPixmap pixmap = image->pixmap();
