@@ -45,7 +45,7 @@ std::string ReadWholeFile(const std::string& path);
 // and no temporary file is left. An existing target's permission bits are kept.
 int WriteFileAtomically(const std::string& path, std::string_view data);
 
-// True when a regular file (not a directory) exists at path.
+// True when a regular file (not a directory, device or pipe) exists at path.
 bool RegularFileExists(const std::string& path);
 
 // True when both paths name the same existing file (also through links or other spellings).

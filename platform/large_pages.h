@@ -12,7 +12,8 @@ namespace routemill {
 void AdviseLargePages(const void* data, std::size_t size);
 
 // Memory for a buffer of the given size; a large one is aligned to and rounded up to the large
-// page size and advised as above. Raises std::bad_alloc. Free it with FreeLargeBuffer.
+// page size and backed by large pages where the system has them, page by page as it is filled.
+// Raises std::bad_alloc. Free it with FreeLargeBuffer.
 void* AllocateLargeBuffer(std::size_t bytes);
 void FreeLargeBuffer(void* data) noexcept;
 

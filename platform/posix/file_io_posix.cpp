@@ -77,6 +77,8 @@ std::string SystemErrorText(int error_code) {
       return "Das Medium ist schreibgeschützt";
     case ENOSPC:
       return "Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden";
+    case EINVAL:
+      return "Falscher Parameter";
     case EISDIR:
       return "Der Pfad ist ein Verzeichnis";
     case ENAMETOOLONG:
@@ -105,11 +107,13 @@ TFileBytes ReadFileBytes(const std::string& path) {
     return EFOpenError("Datei \"" + FullPath(path) + "\" kann nicht geöffnet werden. " +
                        SystemErrorText(error));
   };
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Not blocking: opening a pipe must not wait for a writer. Reads of regular files never block.
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.get() < 0) throw fail(errno);
   struct stat info {};
   if (::fstat(file.get(), &info) != 0) throw fail(errno);
   if (S_ISDIR(info.st_mode)) throw fail(EISDIR);
+  if (!S_ISREG(info.st_mode)) throw fail(EINVAL);  // a device or pipe may never end
 
   // One byte more than the size, so that reading up to the end needs no second buffer. The
   // buffer is not zeroed first: the file's bytes fill it.
@@ -177,8 +181,8 @@ int WriteFileAtomically(const std::string& path, std::string_view data) {
     if (::access(target.c_str(), W_OK) != 0) return errno;  // a read-only target stays so
     mode = existing.st_mode & 07777;
   }
-  std::string temporary =
-      std::string(DirectoryPart(target)) + ".~" + std::string(NamePart(target)) + ".XXXXXX";
+  // A short name of fixed length, so that a target whose name is near the longest allowed works.
+  std::string temporary = std::string(DirectoryPart(target)) + ".~rm-XXXXXX";
   FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
   if (file.get() < 0) return errno;
   int error = FillTemporaryFile(file, data, mode);
@@ -193,7 +197,7 @@ int WriteFileAtomically(const std::string& path, std::string_view data) {
 
 bool RegularFileExists(const std::string& path) {
   struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool IsSameFile(const std::string& a, const std::string& b) {

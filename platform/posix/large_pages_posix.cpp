@@ -35,7 +35,8 @@ void* AllocateLargeBuffer(std::size_t bytes) {
   } else if (bytes <= static_cast<std::size_t>(-1) - kLargePage) {
     const std::size_t rounded = (bytes + kLargePage - 1) & ~(kLargePage - 1);
     data = std::aligned_alloc(kLargePage, rounded);
-    if (data != nullptr) AdviseLargePages(data, rounded);
+    // Large pages only: memory that a reservation never fills is never backed.
+    if (data != nullptr) ::madvise(data, rounded, MADV_HUGEPAGE);
   }
   if (data == nullptr) throw std::bad_alloc();
   return data;

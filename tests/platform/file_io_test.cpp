@@ -63,7 +63,8 @@ TEST_F(FileIoTest, ReadWholeFileKeepsEveryByte) {
 
 TEST_F(FileIoTest, ReadWholeFileFailuresNameTheFullPath) {
   fs::create_directory(file("dir"));
-  for (const std::string& path : {file("none"), file("dir"), file("none/inner")}) {
+  ASSERT_EQ(::mkfifo(file("pipe").c_str(), 0600), 0);  // reading it would wait for a writer
+  for (const std::string& path : {file("none"), file("dir"), file("none/inner"), file("pipe")}) {
     try {
       ReadWholeFile(path);
       ADD_FAILURE() << "no error for " << path;
@@ -103,6 +104,13 @@ TEST_F(FileIoTest, WriteFileAtomicallyReplacesTheFileALinkNamesAndKeepsTheLink) 
   EXPECT_TRUE(fs::is_symlink(file("link.kml")));
   EXPECT_EQ(Read(file("real.kml")), "new");
   EXPECT_THAT(Entries(), ElementsAre("link.kml", "real.kml"));
+}
+
+TEST_F(FileIoTest, WriteFileAtomicallyTakesTheLongestFileName) {
+  const std::string name(255, 'x');
+  EXPECT_EQ(WriteFileAtomically(file(name), "long"), 0);
+  EXPECT_EQ(Read(file(name)), "long");
+  EXPECT_THAT(Entries(), ElementsAre(name));
 }
 
 TEST_F(FileIoTest, WriteFileAtomicallyNeverReplacesADeviceOrPipe) {
@@ -149,6 +157,7 @@ TEST_F(FileIoTest, RegularFileExistsAndIsSameFile) {
   EXPECT_TRUE(RegularFileExists(file("a")));
   EXPECT_TRUE(RegularFileExists(file("link")));
   EXPECT_FALSE(RegularFileExists(file("dir")));
+  EXPECT_FALSE(RegularFileExists("/dev/zero"));
   EXPECT_FALSE(RegularFileExists(file("none")));
   EXPECT_FALSE(RegularFileExists(""));
 
