@@ -13,6 +13,8 @@
 
 int main(int argc, char* argv[]) {
   using namespace routemill;
+  // Taken before Qt removes the options it knows (-style, -reverse, ...) from argv.
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
   QApplication application(argc, argv);
   std::setlocale(LC_CTYPE, "");  // the code-page layer follows the user's character set
   QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
@@ -24,21 +26,15 @@ int main(int argc, char* argv[]) {
   TSDIAppForm SDIAppForm(dialogs);
   TAboutBox AboutBox;
   SDIAppForm.SetAboutBox(&AboutBox);
-  // Queued: an end requested before the loop runs must still end it once it runs.
-  QObject::connect(&SDIAppForm, &TSDIAppForm::EndRequested, &application, &QCoreApplication::quit,
-                   Qt::QueuedConnection);
-  bool end_requested = false;
-  QObject::connect(&SDIAppForm, &TSDIAppForm::EndRequested, [&] { end_requested = true; });
   if (test_seam) test_seam->Watch(SDIAppForm);
 
-  SDIAppForm.FormShow({ExecutablePath(), std::vector<std::string>(argv + 1, argv + argc)});
-  // After a completed automatic conversion the window would vanish as soon as the loop starts,
-  // so it is neither dressed nor displayed.
-  if (!end_requested) {
-    QApplication::setWindowIcon(ProgramIcon());
-    SDIAppForm.ShowCentred();
-  }
+  SDIAppForm.FormShow({ExecutablePath(), arguments});
   if (test_seam) test_seam->AfterStartUp(SDIAppForm);
+  // After a completed automatic conversion (also one whose settings could not be stored) the
+  // window would vanish as soon as the loop starts, so the program ends here.
+  if (SDIAppForm.IsEndRequested()) return 0;
+  QApplication::setWindowIcon(ProgramIcon());
+  SDIAppForm.ShowCentred();
   QApplication::exec();
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "app/test_seam.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -37,6 +38,8 @@ class TLogFile {
   QFile file_;
 };
 
+// Logs each dialog and answers it at once. Like a real modal box, each runs the event loop once
+// while it is "open", so that events posted before it are handled inside it.
 class TLoggingDialogs : public TUserDialogs {
  public:
   explicit TLoggingDialogs(TLogFile& log) : log_(log) {}
@@ -53,14 +56,19 @@ class TLoggingDialogs : public TUserDialogs {
     log_.Line(QStringLiteral("colour-dialog"));
     return std::nullopt;
   }
-  void ShowMessage(const QString& text) override { log_.Line(QStringLiteral("message: ") + text); }
+  void ShowMessage(const QString& text) override { Modal(QStringLiteral("message: ") + text); }
   int AskYesNo(const QString& text, const QString& caption) override {
-    log_.Line(QStringLiteral("question: ") + caption + QStringLiteral(": ") + text);
+    Modal(QStringLiteral("question: ") + caption + QStringLiteral(": ") + text);
     return EnvironmentIs("ROUTEMILL_TEST_ANSWER", "yes") ? kIdYes : kIdNo;
   }
-  void ShowError(const QString& text) override { log_.Line(QStringLiteral("error: ") + text); }
+  void ShowError(const QString& text) override { Modal(QStringLiteral("error: ") + text); }
 
  private:
+  void Modal(const QString& line) {
+    log_.Line(line);
+    QCoreApplication::processEvents();
+  }
+
   TLogFile& log_;
 };
 

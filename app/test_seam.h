@@ -7,8 +7,9 @@
 //    colour dialogs are cancelled, the question is answered No, or Yes when ROUTEMILL_TEST_ANSWER
 //    is "yes";
 //  - each request to end the program is logged as "end-requested";
-//  - after the start-up sequence, when the window is displayed, "window-shown" is logged followed
-//    by one "field <name>=<value>" line per field of the window;
+//  - after the start-up sequence, right before the window is displayed (or the program ends at
+//    once after an automatic conversion), "window-shown" is logged followed by one
+//    "field <name>=<value>" line per field of the window;
 //  - with ROUTEMILL_TEST_EXIT=1 the program then ends as the "Exit" button ends it.
 #include <memory>
 

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -84,7 +85,17 @@ void TSDIAppForm::ConnectHandlers() {
   on_toggle(CheckBox6, &TSDIAppForm::CheckBox6Click);
 }
 
-void TSDIAppForm::Guarded(const std::function<void()>& handler) { RunGuarded(dialogs_, handler); }
+// An end request takes effect only when the handler is over: an error box that it shows after the
+// request (a settings file that cannot be written) stays until the user closes it.
+void TSDIAppForm::Guarded(const std::function<void()>& handler) {
+  RunGuarded(dialogs_, handler);
+  if (end_requested_) QCoreApplication::quit();  // before the loop runs this does nothing
+}
+
+void TSDIAppForm::RequestEnd() {
+  end_requested_ = true;
+  emit EndRequested();
+}
 
 void TSDIAppForm::ShowCentred() {
   QRect frame = frameGeometry();
@@ -95,7 +106,8 @@ void TSDIAppForm::ShowCentred() {
 
 void TSDIAppForm::closeEvent(QCloseEvent* event) {
   event->accept();
-  emit EndRequested();
+  RequestEnd();
+  QCoreApplication::quit();
 }
 
 IniFile& TSDIAppForm::Settings() {
@@ -148,11 +160,11 @@ void TSDIAppForm::Button3Click() {
     return;
   }
   ConvertTrackFile(settings);
-  emit EndRequested();
+  RequestEnd();
   StoreSettings(Settings(), settings);
 }
 
-void TSDIAppForm::Button4Click() { emit EndRequested(); }
+void TSDIAppForm::Button4Click() { RequestEnd(); }
 
 void TSDIAppForm::Button5Click() {
   if (about_box_) about_box_->ShowAbout();

@@ -117,6 +117,12 @@ class TSDIAppForm : public QWidget {
   // The program is to end once control is back in the event loop.
   void EndRequested();
 
+ public:
+  // Whether a command has asked the program to end. The handler wrapper ends the event loop once
+  // the handler that asked has finished, its error box included; before the loop runs, the
+  // program entry looks at this after the start-up sequence.
+  bool IsEndRequested() const { return end_requested_; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -128,6 +134,7 @@ class TSDIAppForm : public QWidget {
   void SetTabOrder();
   void ConnectHandlers();
   void Guarded(const std::function<void()>& handler);
+  void RequestEnd();
   void StartUp(const TStartupEnvironment& environment);
   void DetectTrackAssociation();
   void TogglePanel(QCheckBox* box, QFrame* panel, QCheckBox* other_box, QFrame* other_panel);
@@ -140,6 +147,7 @@ class TSDIAppForm : public QWidget {
   std::unique_ptr<IniFile> ini_file_;
   // Set while a panel box's handler unticks the other box: the nested run of the other box's
   // handler then leaves this box and its panel alone.
+  bool end_requested_ = false;
   bool in_panel_toggle_ = false;
 };
 

@@ -178,6 +178,24 @@ TEST(AutomaticModeTest, ErrorsAreShownAndTheWindowOpensWithNothingConverted) {
   }
 }
 
+TEST(AutomaticModeTest, SettingsThatCannotBeStoredAreReportedAndTheProgramStillEnds) {
+  ProgramRun run;
+  ASSERT_TRUE(QDir(run.Path("")).mkdir(QStringLiteral("routemill.ini")));  // cannot be written
+  const QString track = run.CopyTrack("track20080703_173036.trk");
+  run.Run({QStringLiteral("auto"), track}, false);  // must end without the "Exit" switch
+  EXPECT_TRUE(run.ReadFile("track20080703_173036.kml").contains(QStringLiteral("</kml>")));
+  EXPECT_EQ(run.BeforeWindow(),
+            (QStringList{QStringLiteral("end-requested"),
+                         QStringLiteral("error: In ") + run.Path("routemill.ini") +
+                             QStringLiteral(" kann nicht geschrieben werden")}));
+}
+
+TEST(AutomaticModeTest, QtOptionsOnTheCommandLineAreFileArguments) {
+  ProgramRun run;
+  run.Run({QStringLiteral("-style"), QStringLiteral("fusion.trk")});
+  EXPECT_EQ(run.Field("Edit1"), QStringLiteral("-style"));
+}
+
 TEST(AutomaticModeTest, APathWithBlanksArrivesAsOneArgument) {
   ProgramRun run;
   QDir(run.Path("")).mkdir(QStringLiteral("my trips"));
