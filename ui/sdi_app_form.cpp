@@ -98,6 +98,7 @@ void TSDIAppForm::RequestEnd() {
 }
 
 void TSDIAppForm::ShowCentred() {
+  create();  // the frame's size is known once the platform window exists
   QRect frame = frameGeometry();
   frame.moveCenter(screen()->availableGeometry().center());
   move(frame.topLeft());

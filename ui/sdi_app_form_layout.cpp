@@ -1,5 +1,6 @@
 // The window's controls with their designed names, places, sizes, captions and tab order.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <limits>
 
 #include "ui/check_box_style.h"
 #include "ui/color_box.h"
@@ -57,6 +59,11 @@ void TSDIAppForm::CreateControls() {
   CreateSettingsGroup();
   CreatePanels();
   for (QCheckBox* box : findChildren<QCheckBox*>()) box->setStyle(CheckBoxStyle());
+  // The edits take texts of any length (a line edit keeps at most 32767 characters otherwise).
+  for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+    if (!qobject_cast<QComboBox*>(edit->parentWidget()))
+      edit->setMaxLength(std::numeric_limits<int>::max());
+  }
 }
 
 void TSDIAppForm::CreateFilesGroup() {

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSlider>
+#include <QTextDocument>
 
 #include "ui/ansi_text.h"
 #include "ui/color_box.h"
@@ -13,8 +14,13 @@
 namespace routemill {
 namespace {
 
+// The memo's whole text with its lines joined by CR LF. The raw text keeps every character as it
+// was entered (the plain text would turn a no-break space into a space).
 std::string DescriptionOf(const QPlainTextEdit& memo) {
-  return ToAnsi(memo.toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+  QString text = memo.document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+  text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+  return ToAnsi(text);
 }
 
 // The memo breaks lines at CR LF, at a CR alone and at an LF alone.

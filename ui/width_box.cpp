@@ -22,6 +22,10 @@ bool EditsText(const QKeyEvent& key) {
   }
 }
 
+bool ClosesList(const QKeyEvent& key) {
+  return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
 }  // namespace
 
 TWidthBox::TWidthBox(QWidget* parent) : QComboBox(parent) {
@@ -54,6 +58,10 @@ bool TWidthBox::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (watched == lineEdit()) NoteKey(*key);
     if (watched == view() && EditsText(*key)) return QCoreApplication::sendEvent(lineEdit(), key);
+    if (watched == view() && ClosesList(*key) && !view()->currentIndex().isValid()) {
+      hidePopup();  // a typed text that no item begins stays as typed
+      return true;
+    }
   }
   return QComboBox::eventFilter(watched, event);
 }
@@ -70,6 +78,7 @@ void TWidthBox::TextEdited(const QString& text) {
     const QString item = itemText(i);
     if (item.startsWith(text, Qt::CaseInsensitive)) {
       setCurrentIndex(i);
+      view()->setCurrentIndex(model()->index(i, modelColumn()));  // Enter in the list keeps it
       lineEdit()->setText(item);
       lineEdit()->setSelection(text.size(), item.size() - text.size());
       return;
@@ -81,6 +90,7 @@ void TWidthBox::TextEdited(const QString& text) {
 void TWidthBox::DeselectKeepingText(const QString& text) {
   const int cursor = lineEdit()->cursorPosition();
   setCurrentIndex(-1);
+  view()->setCurrentIndex(QModelIndex());
   lineEdit()->setText(text);
   lineEdit()->setCursorPosition(cursor);
 }

@@ -47,6 +47,24 @@ TEST_F(WidthBoxTest, ATextNoItemBeginsStaysAsTypedWithNoItemSelected) {
   EXPECT_EQ(form_->ReadSettingsFromControls().WidthText, "12");
 }
 
+TEST_F(WidthBoxTest, EnterInTheOpenListKeepsWhatWasTyped) {
+  struct Case {
+    std::vector<Qt::Key> keys;
+    int index;
+    const char* text;
+  };
+  const Case cases[] = {{{Qt::Key_4}, 3, "4"}, {{Qt::Key_1, Qt::Key_2}, -1, "12"}};
+  for (const Case& c : cases) {
+    box_->SetWidthIndex(2);
+    box_->lineEdit()->selectAll();
+    for (const Qt::Key key : c.keys) Press(key);
+    Press(Qt::Key_Return);
+    EXPECT_FALSE(box_->view()->isVisible());
+    EXPECT_EQ(box_->WidthIndex(), c.index) << c.text;
+    EXPECT_EQ(box_->WidthText(), QString::fromLatin1(c.text));
+  }
+}
+
 TEST_F(WidthBoxTest, BackspaceLeavesNoItemSelected) {
   Press(Qt::Key_End);
   Press(Qt::Key_Backspace);

@@ -63,6 +63,16 @@ TEST_F(StartUpTest, AStoredDescriptionBreaksLinesAtEveryKindOfLineBreak) {
   StartUp();
   EXPECT_EQ(form_->Memo1->blockCount(), 4);
   EXPECT_EQ(form_->ReadSettingsFromControls().Description, "a\r\nb\r\nc\r\nd");
+  form_->Memo1->setPlainText(QStringLiteral("no\u00A0break\nnext"));
+  EXPECT_EQ(form_->ReadSettingsFromControls().Description,
+            "no\xC2\xA0"
+            "break\r\nnext");
+}
+
+TEST_F(StartUpTest, EditsTakeTextsOfAnyLength) {
+  const std::string long_path(40000, 'p');
+  StartUp({long_path});
+  EXPECT_EQ(form_->ReadSettingsFromControls().InputFile, long_path);
 }
 
 TEST_F(StartUpTest, TheCommandLineFileIsTakenAsGivenAndNamesAreDerived) {
