@@ -29,7 +29,6 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const Q
   label->setGeometry(geometry);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setWordWrap(wrap);
-  if (wrap) FitWrappedText(label);
   return label;
 }
 
@@ -58,7 +57,6 @@ void TAboutBox::SetUpWindow() {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                  Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(201, 265);
-  setFont(BoxFont());
   QPalette colours = palette();
   colours.setColor(QPalette::Window, colours.color(QPalette::Button));
   colours.setColor(QPalette::WindowText, Qt::black);
@@ -98,7 +96,10 @@ void TAboutBox::CreateComponents() {
 }
 
 void TAboutBox::ShowAbout() {
-  if (!placed_) CentreOnScreen();
+  if (!placed_) {
+    Dress();
+    CentreOnScreen();
+  }
   show();
   raise();
   activateWindow();
@@ -116,10 +117,16 @@ void TAboutBox::CentreOnScreen() {
   placed_ = true;
 }
 
+// Font, fitted texts and icon are made ready when the box is first shown: most runs never show it.
+void TAboutBox::Dress() {
+  setFont(BoxFont());
+  for (QLabel* label : Panel1->findChildren<QLabel*>()) {
+    if (label->wordWrap()) FitWrappedText(label);
+  }
+  Image1->setPixmap(QPixmap(QStringLiteral(":/icons/mainicon-32.png")));
+}
+
 void TAboutBox::showEvent(QShowEvent* event) {
-  // The icon is decoded when the box is first shown: most runs never show the box.
-  if (Image1->pixmap().isNull())
-    Image1->setPixmap(QPixmap(QStringLiteral(":/icons/mainicon-32.png")));
   QDialog::showEvent(event);
   OKButton->setFocus();
 }

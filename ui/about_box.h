@@ -29,6 +29,7 @@ class TAboutBox : public QDialog {
   void SetUpWindow();
   void CreateComponents();
   void CentreOnScreen();
+  void Dress();
 
   QFrame* Panel1 = nullptr;
   QPushButton* OKButton = nullptr;

@@ -52,7 +52,6 @@ TSDIAppForm::TSDIAppForm(TUserDialogs& dialogs, QWidget* parent)
     : QWidget(parent, kDialogFrame), dialogs_(dialogs), executable_path_(ExecutablePath()) {
   setObjectName(QStringLiteral("SDIAppForm"));
   setWindowTitle(QString::fromLatin1(kApplicationTitle));
-  setFont(WindowFont());
   setFixedSize(329, 441);
   CreateControls();
   SetTabOrder();
@@ -97,7 +96,10 @@ void TSDIAppForm::RequestEnd() {
   emit EndRequested();
 }
 
+// The font is looked up only now: a run that ends after its automatic conversion never shows the
+// window and so needs no font.
 void TSDIAppForm::ShowCentred() {
+  setFont(WindowFont());
   create();  // the frame's size is known once the platform window exists
   QRect frame = frameGeometry();
   frame.moveCenter(screen()->availableGeometry().center());

@@ -81,6 +81,7 @@ TEST_F(AboutBoxTest, ComponentsHaveTheirParentsPlacesAndTexts) {
 }
 
 TEST_F(AboutBoxTest, EveryTextShowsWholeInItsPlace) {
+  box.ShowAbout();
   for (const QLabel* label : box.findChildren<QLabel*>()) {
     SCOPED_TRACE(label->objectName().toStdString());
     if (label->wordWrap()) {
