@@ -35,8 +35,16 @@ TWidthBox::TWidthBox(QWidget* parent) : QComboBox(parent) {
   for (int width = 1; width <= 9; ++width) addItem(QString::number(width));
   setCurrentIndex(2);
   lineEdit()->installEventFilter(this);
-  view()->installEventFilter(this);  // typing goes on into the edit part while the list is open
   connect(lineEdit(), &QLineEdit::textEdited, this, &TWidthBox::TextEdited);
+}
+
+// The list is made when it first drops down; typing goes on into the edit part while it is open.
+void TWidthBox::showPopup() {
+  if (!watching_list_) {
+    view()->installEventFilter(this);
+    watching_list_ = true;
+  }
+  QComboBox::showPopup();
 }
 
 void TWidthBox::SetWidthIndex(int index) {

@@ -20,6 +20,7 @@ class TWidthBox : public QComboBox {
  protected:
   // Keys reach the edit part through the box (its focus widget) or directly.
   void keyPressEvent(QKeyEvent* event) override;
+  void showPopup() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -28,6 +29,7 @@ class TWidthBox : public QComboBox {
   void NoteKey(const QKeyEvent& key);
 
   bool typed_character_ = false;
+  bool watching_list_ = false;
 };
 
 }  // namespace routemill
