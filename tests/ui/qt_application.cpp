@@ -1,4 +1,4 @@
-// One QApplication for every test of this executable, on the offscreen platform.
+// One QApplication for every test of a window test executable, on the offscreen platform.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,7 +18,7 @@ class QtApplication : public ::testing::Environment {
 
  private:
   int argc_ = 1;
-  char name_[16] = "main_window";
+  char name_[16] = "routemill_ui";
   char* argv_[2] = {name_, nullptr};
   std::unique_ptr<QApplication> application_;
 };
