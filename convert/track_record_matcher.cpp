@@ -19,9 +19,13 @@ class Cursor {
  public:
   explicit Cursor(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
 
-  const char* at() const { return at_; }
-  std::string_view Since(const char* start) const {
-    return {start, static_cast<std::size_t>(at_ - start)};
+  // Runs match here; when it succeeds, the text it took goes to taken and a separator must follow.
+  template <typename Match>
+  bool Field(std::string_view& taken, Match match) {
+    const char* const start = at_;
+    if (!match()) return false;
+    taken = {start, static_cast<std::size_t>(at_ - start)};
+    return Separator();
   }
 
   bool Skip(char c) {
@@ -103,25 +107,13 @@ bool MatchTrackRecord(std::string_view line, TTrackRecordGroups& groups) {
   if (!cursor.Digits(8) || !cursor.Separator()) return false;  // field 1
   if (!cursor.Digits(8) || !cursor.Separator()) return false;  // field 2
 
-  const char* start = cursor.at();
-  if (!cursor.Decimal(true, 2, 8)) return false;
-  const std::string_view longitude = cursor.Since(start);
-  if (!cursor.Separator()) return false;
-
-  start = cursor.at();
-  if (!cursor.Decimal(true, 3, 8)) return false;
-  const std::string_view latitude = cursor.Since(start);
-  if (!cursor.Separator()) return false;
-
-  start = cursor.at();
-  if (!cursor.NumberWithOptionalFraction(true, 4, 4)) return false;
-  const std::string_view altitude = cursor.Since(start);
-  if (!cursor.Separator()) return false;
-
-  start = cursor.at();
-  if (!cursor.NumberWithOptionalFraction(false, 4, 6)) return false;
-  const std::string_view speed = cursor.Since(start);
-  if (!cursor.Separator()) return false;
+  std::string_view longitude, latitude, altitude, speed;
+  if (!cursor.Field(longitude, [&] { return cursor.Decimal(true, 2, 8); })) return false;
+  if (!cursor.Field(latitude, [&] { return cursor.Decimal(true, 3, 8); })) return false;
+  if (!cursor.Field(altitude, [&] { return cursor.NumberWithOptionalFraction(true, 4, 4); }))
+    return false;
+  if (!cursor.Field(speed, [&] { return cursor.NumberWithOptionalFraction(false, 4, 6); }))
+    return false;
 
   if (!cursor.Digits(2) || !cursor.Separator()) return false;             // field 7
   if (!cursor.Decimal(false, 2, 8) || !cursor.Separator()) return false;  // field 8

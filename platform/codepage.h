@@ -1,5 +1,5 @@
 #pragma once
-// Conversion of texts held in the system's ANSI code page into UTF-8.
+// The system's ANSI code page: whether it is UTF-8, and conversion of its texts into UTF-8.
 #include <string>
 #include <string_view>
 
@@ -10,5 +10,8 @@ namespace routemill {
 // locale, and the plain C locale that declares no charset for bytes above 0x7F, pass the bytes on
 // unchanged.
 std::string AnsiToUtf8(std::string_view text);
+
+// True when the system's code page is UTF-8, so that one character may take several bytes.
+bool CodePageIsUtf8();
 
 }  // namespace routemill

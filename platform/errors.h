@@ -24,12 +24,6 @@ class EFCreateError : public EPlatformError {
   using EPlatformError::EPlatformError;
 };
 
-// Writing to a created file failed.
-class EWriteError : public EPlatformError {
- public:
-  using EPlatformError::EPlatformError;
-};
-
 // The settings file cannot be written.
 class EIniFileException : public EPlatformError {
  public:

@@ -1,13 +1,12 @@
 // The regular-expression facility on PCRE2 (8-bit code units).
 #define PCRE2_CODE_UNIT_WIDTH 8
-#include <langinfo.h>
 #include <pcre2.h>
 
 #include <cstdint>
-#include <cstring>
 #include <new>
 #include <string>
 
+#include "platform/codepage.h"
 #include "platform/errors.h"
 #include "platform/regex.h"
 #include "platform/regex_groups.h"
@@ -21,14 +20,6 @@ constexpr std::uint32_t kMatchLimit = 1'000'000;
 constexpr std::uint32_t kDepthLimit = 10'000;
 
 constexpr const char* kNotAssignedExpression = "TRegExpr(exec): Not Assigned Expression Property";
-
-// The code page is the one the program's locale selected; the library never changes it.
-bool SystemCodePageIsUtf8() {
-  const char* codeset = nl_langinfo(CODESET);
-  return codeset != nullptr &&
-         (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf-8") == 0 ||
-          std::strcmp(codeset, "utf8") == 0);
-}
 
 std::string ErrorText(int code) {
   PCRE2_UCHAR buffer[256];
@@ -62,7 +53,7 @@ struct TRegExpr::Compiled {
 TRegExpr::TRegExpr(std::string_view expression) : compiled_(std::make_unique<Compiled>()) {
   if (expression.empty()) throw ERegExpr(kNotAssignedExpression);
   Compiled& c = *compiled_;
-  c.utf = SystemCodePageIsUtf8();
+  c.utf = CodePageIsUtf8();
   std::uint32_t options = PCRE2_DOTALL | PCRE2_DOLLAR_ENDONLY;
   if (c.utf) options |= PCRE2_UTF | PCRE2_MATCH_INVALID_UTF;
 

@@ -10,8 +10,12 @@
 namespace routemill {
 namespace {
 
-std::optional<QString> RunFileDialog(QFileDialog& dialog, const QString& file_name,
-                                     const QStringList& filters) {
+// Any file name may be chosen; the save dialog asks before an existing file is replaced.
+std::optional<QString> RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
+                                     const QString& file_name, const QStringList& filters) {
+  QFileDialog dialog(parent);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilters(filters);
   if (!filters.isEmpty()) dialog.selectNameFilter(filters.front());
   dialog.selectFile(file_name);
@@ -28,18 +32,12 @@ void ShowBox(QMessageBox::Icon icon, const QString& text) {
 
 std::optional<QString> TQtUserDialogs::OpenFile(QWidget* parent, const QString& file_name,
                                                 const QStringList& filters) {
-  QFileDialog dialog(parent);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  return RunFileDialog(dialog, file_name, filters);
+  return RunFileDialog(parent, QFileDialog::AcceptOpen, file_name, filters);
 }
 
 std::optional<QString> TQtUserDialogs::SaveFile(QWidget* parent, const QString& file_name,
                                                 const QStringList& filters) {
-  QFileDialog dialog(parent);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  return RunFileDialog(dialog, file_name, filters);
+  return RunFileDialog(parent, QFileDialog::AcceptSave, file_name, filters);
 }
 
 std::optional<QColor> TQtUserDialogs::ChooseColor(QWidget* parent, const QColor& initial) {

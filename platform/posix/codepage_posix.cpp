@@ -14,9 +14,18 @@ namespace {
 
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
+// The charset of the locale the program selected; the library never changes it.
+const char* LocaleCharset() { return ::nl_langinfo(CODESET); }
+
+bool IsUtf8(const char* charset) {
+  return charset != nullptr &&
+         (std::strcmp(charset, "UTF-8") == 0 || std::strcmp(charset, "utf-8") == 0 ||
+          std::strcmp(charset, "utf8") == 0);
+}
+
 bool PassesUnchanged(const char* charset) {
-  return std::strcmp(charset, "UTF-8") == 0 || std::strcmp(charset, "utf-8") == 0 ||
-         std::strcmp(charset, "ANSI_X3.4-1968") == 0 || std::strcmp(charset, "ASCII") == 0;
+  return charset == nullptr || IsUtf8(charset) || std::strcmp(charset, "ANSI_X3.4-1968") == 0 ||
+         std::strcmp(charset, "ASCII") == 0;
 }
 
 class IconvHandle {
@@ -67,9 +76,11 @@ std::string CharsetToUtf8(std::string_view text, const char* charset) {
 }
 
 std::string AnsiToUtf8(std::string_view text) {
-  const char* charset = ::nl_langinfo(CODESET);
-  if (charset == nullptr || PassesUnchanged(charset)) return std::string(text);
+  const char* charset = LocaleCharset();
+  if (PassesUnchanged(charset)) return std::string(text);
   return CharsetToUtf8(text, charset);
 }
+
+bool CodePageIsUtf8() { return IsUtf8(LocaleCharset()); }
 
 }  // namespace routemill
