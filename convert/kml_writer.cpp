@@ -6,7 +6,6 @@
 
 #include "convert/xml_text.h"
 #include "platform/codepage.h"
-#include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/large_pages.h"
 #include "platform/system_colors.h"
@@ -123,10 +122,7 @@ std::string BuildKmlDocument(const TConversionSettings& settings, const TTrackPo
 }
 
 void SaveKmlDocument(const std::string& path, const std::string& document) {
-  if (const int error = WriteFileAtomically(path, document)) {
-    throw EFCreateError("Datei \"" + FullPath(path) + "\" kann nicht erstellt werden. " +
-                        SystemErrorText(error));
-  }
+  if (const int error = WriteFileAtomically(path, document)) RaiseCreateError(path, error);
 }
 
 }  // namespace routemill

@@ -45,6 +45,10 @@ std::string ReadWholeFile(const std::string& path);
 // and no temporary file is left. An existing target's permission bits are kept.
 int WriteFileAtomically(const std::string& path, std::string_view data);
 
+// The file-create error for path and the error code of the failed creation or write:
+// Datei "<full path>" kann nicht erstellt werden. <reason>
+[[noreturn]] void RaiseCreateError(const std::string& path, int error_code);
+
 // True when a regular file (not a directory, device or pipe) exists at path.
 bool RegularFileExists(const std::string& path);
 

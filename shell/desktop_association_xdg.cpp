@@ -6,15 +6,14 @@
 #include <array>
 #include <string_view>
 
-#include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/path_parts.h"
+#include "platform/xdg_dirs.h"
 #include "shell/association_icons.h"
 #include "shell/desktop_association.h"
 #include "shell/desktop_entry.h"
 #include "shell/mimeapps_list.h"
 #include "shell/run_program.h"
-#include "platform/xdg_dirs.h"
 
 namespace routemill {
 namespace {
@@ -44,10 +43,7 @@ std::string MimeAppsPath() { return XdgConfigHome() + "/mimeapps.list"; }
 void Install(const std::string& path, std::string_view content) {
   int error = MakeDirectories(std::string(DirectoryPart(path)));
   if (error == 0) error = WriteFileAtomically(path, content);
-  if (error != 0) {
-    throw EFCreateError("Datei \"" + path + "\" kann nicht erstellt werden. " +
-                        SystemErrorText(error));
-  }
+  if (error != 0) RaiseCreateError(path, error);
 }
 
 std::string ReadIfPresent(const std::string& path) {

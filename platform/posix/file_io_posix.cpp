@@ -195,6 +195,11 @@ int WriteFileAtomically(const std::string& path, std::string_view data) {
   return 0;
 }
 
+void RaiseCreateError(const std::string& path, int error_code) {
+  throw EFCreateError("Datei \"" + FullPath(path) + "\" kann nicht erstellt werden. " +
+                      SystemErrorText(error_code));
+}
+
 bool RegularFileExists(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
