@@ -13,7 +13,6 @@
 
 #include "convert/convert_command.h"
 #include "naming/name_derivation.h"
-#include "platform/executable_path.h"
 #include "settings/settings_store.h"
 #include "shell/association.h"
 #include "ui/about_box.h"
@@ -49,7 +48,7 @@ class TFlagGuard {
 }  // namespace
 
 TSDIAppForm::TSDIAppForm(TUserDialogs& dialogs, QWidget* parent)
-    : QWidget(parent, kDialogFrame), dialogs_(dialogs), executable_path_(ExecutablePath()) {
+    : QWidget(parent, kDialogFrame), dialogs_(dialogs) {
   setObjectName(QStringLiteral("SDIAppForm"));
   setWindowTitle(QString::fromLatin1(kApplicationTitle));
   setFixedSize(329, 441);

@@ -143,11 +143,12 @@ class TSDIAppForm : public QWidget {
 
   TUserDialogs& dialogs_;
   TAboutBox* about_box_ = nullptr;
-  std::string executable_path_;  // names the settings file and the registered command
+  // Given by the start-up sequence; names the settings file and the registered command.
+  std::string executable_path_;
   std::unique_ptr<IniFile> ini_file_;
+  bool end_requested_ = false;
   // Set while a panel box's handler unticks the other box: the nested run of the other box's
   // handler then leaves this box and its panel alone.
-  bool end_requested_ = false;
   bool in_panel_toggle_ = false;
 };
 
