@@ -14,6 +14,7 @@
 #include "convert/kml_writer.h"
 #include "convert/track_reader.h"
 #include "platform/file_io.h"
+#include "settings/settings_keys.h"
 
 namespace routemill {
 namespace {
@@ -92,7 +93,7 @@ class TrackFiles {
 
  public:
   TConversionSettings Settings() const {
-    TConversionSettings settings;
+    TConversionSettings settings = DefaultSettings();
     settings.ExportHeight = true;
     settings.InputFile = input_;
     settings.OutputFile = output_;
@@ -187,7 +188,7 @@ long PeakResidentKilobytes() {
 }
 
 int RunChainForPeakMemory(const char* input, const char* output) {
-  TConversionSettings settings;
+  TConversionSettings settings = DefaultSettings();
   settings.ExportHeight = true;
   settings.InputFile = input;
   settings.OutputFile = output;

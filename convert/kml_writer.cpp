@@ -69,8 +69,7 @@ void AppendCoordinates(std::string& out, const TTrackPoints& points) {
 }  // namespace
 
 std::string KmlColorText(std::int32_t line_color, int transparency) {
-  const std::uint32_t rgb =
-      line_color < 0 ? SystemColor(line_color & 0xFF) : static_cast<std::uint32_t>(line_color);
+  const std::uint32_t rgb = ResolveColorValue(line_color);
   const int alpha = 255 - std::clamp(transparency, 0, 255);
   char digits[16];
   std::snprintf(digits, sizeof digits, "%06X", static_cast<unsigned>(rgb));

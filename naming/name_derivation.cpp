@@ -12,21 +12,17 @@ std::string Rewrite(std::string_view name, const std::string& expression, const 
   return TRegExpr(expression).Replace(name, tmpl);
 }
 
-// The remembered output directory when one is stored, else the input file's own directory.
-std::string OutputDirectory(const std::string& input_file, const IniFile& ini) {
-  const std::string input_directory{DirectoryPart(input_file)};
-  if (!ini.ValueExists("lastfiles", "kmlp")) return input_directory;
-  return ini.ReadString("lastfiles", "kmlp", input_directory);
-}
-
 }  // namespace
 
-void DeriveNames(TConversionSettings& settings, const IniFile& ini) {
+void DeriveNames(TConversionSettings& settings,
+                 const std::optional<std::string>& remembered_output_directory) {
   const std::string name{NamePart(settings.InputFile)};
   settings.PlacemarkName = Rewrite(name, settings.NameExpr, settings.NameTemplate);
   const std::string output_name = Rewrite(name, settings.FileExpr, settings.FileTemplate);
   // A stored directory carries its own trailing separator; none is added here.
-  settings.OutputFile = OutputDirectory(settings.InputFile, ini) + output_name;
+  const std::string directory =
+      remembered_output_directory.value_or(std::string(DirectoryPart(settings.InputFile)));
+  settings.OutputFile = directory + output_name;
 }
 
 }  // namespace routemill

@@ -13,7 +13,7 @@ namespace routemill {
 // The path made absolute against the current directory (no links resolved).
 std::string FullPath(const std::string& path);
 
-// The system's reason for an error code, without a final full stop.
+// The system's reason for an error code, in the system's code page, without a final full stop.
 std::string SystemErrorText(int error_code);
 
 // The bytes of a whole file in one buffer that is never copied.

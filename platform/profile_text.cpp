@@ -1,7 +1,8 @@
 #include "platform/profile_text.h"
 
-#include <algorithm>
 #include <cstddef>
+
+#include "platform/text_helpers.h"
 
 namespace routemill::profile_text {
 namespace {
@@ -21,29 +22,23 @@ struct Line {
   std::size_t value_begin = 0;  // keys only: just after the first "="
 };
 
-std::string_view Trimmed(std::string_view text, std::string_view blanks = kBlanks) {
-  const auto first = text.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
+std::string_view Trim(std::string_view text) { return Trimmed(text, kBlanks); }
 
 // Names passed in by the program lose their surrounding spaces (not other blanks).
 std::string_view CallerName(std::string_view name) { return Trimmed(name, " "); }
 
-char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 void Classify(std::string_view text, Line& line) {
-  const std::string_view content = Trimmed(text.substr(line.begin, line.content_end - line.begin));
+  const std::string_view content = Trim(text.substr(line.begin, line.content_end - line.begin));
   if (content.empty()) return;
   if (content.front() == '[') {
     const std::string_view inside = content.substr(1);
     line.kind = LineKind::kSection;
-    line.name = Trimmed(inside.substr(0, inside.find(']')));  // no "]": runs to the line end
+    line.name = Trim(inside.substr(0, inside.find(']')));  // no "]": runs to the line end
     return;
   }
   const auto equals = content.find('=');
   if (equals == std::string_view::npos) return;
-  line.name = Trimmed(content.substr(0, equals));
+  line.name = Trim(content.substr(0, equals));
   if (!line.name.empty() && line.name.front() == ';') return;  // a comment
   line.kind = LineKind::kKey;
   line.value_begin = static_cast<std::size_t>(content.data() - text.data()) + equals + 1;
@@ -141,9 +136,7 @@ std::string Inserted(std::string_view text, std::size_t position, std::string_vi
 
 }  // namespace
 
-bool SameName(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return FoldCase(x) == FoldCase(y); });
-}
+bool SameName(std::string_view a, std::string_view b) { return EqualIgnoringCase(a, b); }
 
 std::optional<std::string> FindValue(std::string_view text, std::string_view section,
                                      std::string_view key) {
@@ -151,7 +144,7 @@ std::optional<std::string> FindValue(std::string_view text, std::string_view sec
   if (!found.key) return std::nullopt;
   const Line& line = found.lines[*found.key];
   return std::string(
-      Unquoted(Trimmed(text.substr(line.value_begin, line.content_end - line.value_begin))));
+      Unquoted(Trim(text.substr(line.value_begin, line.content_end - line.value_begin))));
 }
 
 std::vector<std::string> ListKeys(std::string_view text, std::string_view section) {

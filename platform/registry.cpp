@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "platform/codepage.h"
 #include "platform/errors.h"
 
 namespace routemill {
@@ -9,9 +10,11 @@ namespace {
 
 // The messages name the value; the default value has the empty name.
 ERegistryException SetDataFailed() {
-  return ERegistryException("Fehler beim Setzen der Daten für ''");
+  return ERegistryException(Utf8ToAnsi("Fehler beim Setzen der Daten für ''"));
 }
-ERegistryException InvalidType() { return ERegistryException("Ungültiger Datentyp für ''"); }
+ERegistryException InvalidType() {
+  return ERegistryException(Utf8ToAnsi("Ungültiger Datentyp für ''"));
+}
 
 bool HoldsLineBreak(const std::string& text) {
   return text.find_first_of("\r\n") != std::string::npos;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/text_helpers.h"
 
 namespace routemill {
 namespace {
@@ -15,15 +16,11 @@ namespace {
 constexpr std::string_view kRootName = "HKEY_CLASSES_ROOT";
 constexpr std::string_view kNewline = "\r\n";
 
-std::string_view TrimLeft(std::string_view text) {
-  const auto start = text.find_first_not_of(" \t");
-  return start == std::string_view::npos ? std::string_view{} : text.substr(start);
-}
+constexpr std::string_view kBlanks = " \t";
 
-std::string_view TrimRight(std::string_view text) {
-  const auto end = text.find_last_not_of(" \t");
-  return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
-}
+std::string_view TrimLeft(std::string_view text) { return TrimmedLeft(text, kBlanks); }
+
+std::string_view TrimRight(std::string_view text) { return TrimmedRight(text, kBlanks); }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;

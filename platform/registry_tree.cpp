@@ -2,22 +2,21 @@
 
 #include <algorithm>
 
+#include "platform/text_helpers.h"
+
 namespace routemill {
 namespace {
 
-char FoldCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
+// Ordered as uppercase text, so "_" comes after the letters.
 bool NameBefore(std::string_view a, std::string_view b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return static_cast<unsigned char>(FoldCase(x)) < static_cast<unsigned char>(FoldCase(y));
+    return static_cast<unsigned char>(AsciiUpper(x)) < static_cast<unsigned char>(AsciiUpper(y));
   });
 }
 
 }  // namespace
 
-bool SameKeyName(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return FoldCase(x) == FoldCase(y); });
-}
+bool SameKeyName(std::string_view a, std::string_view b) { return EqualIgnoringCase(a, b); }
 
 RegistryKeyNode* RegistryKeyNode::FindSubKey(std::string_view sub_name) {
   const auto it = std::ranges::find_if(

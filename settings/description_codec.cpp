@@ -5,10 +5,6 @@
 namespace routemill {
 namespace {
 
-// "Aufgezeichnet mit dem Navigationssystem." CR LF "Konvertiert mit Routemill."
-constexpr std::string_view kDefaultDescriptionEncoded =
-    "QXVmZ2V6ZWljaG5ldCBtaXQgZGVtIE5hdmlnYXRpb25zc3lzdGVtLg0KS29udmVydGllcnQgbWl0IFJvdXRlbWlsbC4";
-
 constexpr std::array<int, 256> BuildSymbolValues() {
   std::array<int, 256> values{};
   values.fill(-1);
@@ -57,9 +53,5 @@ std::string DecodeText(std::string_view encoded) {
   }
   return result;
 }
-
-std::string_view EncodedDefaultDescription() { return kDefaultDescriptionEncoded; }
-
-std::string DefaultDescription() { return DecodeText(EncodedDefaultDescription()); }
 
 }  // namespace routemill

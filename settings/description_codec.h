@@ -15,11 +15,4 @@ std::string EncodeText(std::string_view text);
 // Stops silently at the first character outside the alphabet; leftover bits are dropped.
 std::string DecodeText(std::string_view encoded);
 
-// The description a first start shows, held only in encoded form: this is the text that stands
-// in for a missing stored value and passes through DecodeText like one.
-std::string_view EncodedDefaultDescription();
-
-// DecodeText(EncodedDefaultDescription()).
-std::string DefaultDescription();
-
 }  // namespace routemill

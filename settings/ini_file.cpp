@@ -1,6 +1,5 @@
 #include "settings/ini_file.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -8,6 +7,7 @@
 
 #include "platform/errors.h"
 #include "platform/profile.h"
+#include "platform/text_helpers.h"
 
 namespace routemill {
 namespace {
@@ -48,7 +48,7 @@ std::optional<std::uint32_t> ParseDecimalDigits(std::string_view digits, std::ui
 // An integer as the settings file has always read it: leading spaces, an optional sign, then
 // decimal digits or hexadecimal ones after "$", "x", "X", "0x" or "0X"; nothing may follow.
 std::optional<std::int32_t> ParseInteger(std::string_view text) {
-  text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+  text = TrimmedLeft(text, " ");
   const bool negative = !text.empty() && text.front() == '-';
   if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
   std::size_t prefix = 0;

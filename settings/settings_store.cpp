@@ -5,21 +5,46 @@
 
 #include "platform/path_parts.h"
 #include "settings/description_codec.h"
+#include "settings/settings_keys.h"
 
 namespace routemill {
 namespace {
 
-constexpr const char* kLastFiles = "lastfiles";
-constexpr const char* kGoogleEarth = "googleearth";
-constexpr const char* kRegExp = "regexp";
+const TSettingKey& OutputDirectoryKey() {
+  const auto keys = SettingKeys();
+  return *std::ranges::find(keys, TSettingKind::kOutputDirectory, &TSettingKey::Kind);
+}
 
-void StoreOutputDirectory(IniFile& ini, const TConversionSettings& settings) {
+void StoreOutputDirectory(IniFile& ini, const TSettingKey& key,
+                          const TConversionSettings& settings) {
   const std::string_view input_directory = DirectoryPart(settings.InputFile);
   const std::string_view output_directory = DirectoryPart(settings.OutputFile);
   if (input_directory == output_directory) {
-    ini.DeleteKey(kLastFiles, "kmlp");
+    ini.DeleteKey(key.Section, key.Key);
   } else {
-    ini.WriteString(kLastFiles, "kmlp", std::string(output_directory));
+    ini.WriteString(key.Section, key.Key, std::string(output_directory));
+  }
+}
+
+void StoreKey(IniFile& ini, const TSettingKey& key, const TConversionSettings& settings) {
+  switch (key.Kind) {
+    case TSettingKind::kText:
+      ini.WriteString(key.Section, key.Key, settings.*key.Text);
+      break;
+    case TSettingKind::kEncodedText:
+      ini.WriteString(key.Section, key.Key, EncodeText(settings.*key.Text));
+      break;
+    case TSettingKind::kFlag:
+      ini.WriteBool(key.Section, key.Key, settings.*key.Flag);
+      break;
+    case TSettingKind::kNumber:
+    case TSettingKind::kLevel:
+    case TSettingKind::kWidthIndex:
+      ini.WriteInteger(key.Section, key.Key, settings.*key.Number);
+      break;
+    case TSettingKind::kOutputDirectory:
+      StoreOutputDirectory(ini, key, settings);
+      break;
   }
 }
 
@@ -33,47 +58,29 @@ std::string SettingsFilePathFor(const std::string& executable_path) {
 }
 
 TConversionSettings LoadSettings(const IniFile& ini) {
-  TConversionSettings s;
-  s.InputFile = ini.ReadString(kLastFiles, "trk", "");
-  s.OutputFile = ini.ReadString(kLastFiles, "kml", "");
-  s.FolderName = ini.ReadString(kGoogleEarth, "dirname", "Tracks");
-  s.PlacemarkName = ini.ReadString(kGoogleEarth, "polyname", "RouteXY");
-  s.NameExpr = ini.ReadString(kRegExp, "polyxpr", kDefaultNameExpr);
-  s.NameTemplate = ini.ReadString(kRegExp, "polycon", kDefaultNameTemplate);
-  s.FileExpr = ini.ReadString(kRegExp, "filexpr", kDefaultFileExpr);
-  s.FileTemplate = ini.ReadString(kRegExp, "filecon", kDefaultFileTemplate);
-  s.Description =
-      DecodeText(ini.ReadString(kGoogleEarth, "desc", std::string(EncodedDefaultDescription())));
-  s.ExportHeight = ini.ReadBool(kGoogleEarth, "eah", false);
-  s.SpeedAsHeight = ini.ReadBool(kGoogleEarth, "esih", false);
-  s.Extrude = ini.ReadBool(kGoogleEarth, "extrude", true);
-  s.LineColor = ini.ReadInteger(kGoogleEarth, "color", 255);
-  s.Transparency = std::clamp(ini.ReadInteger(kGoogleEarth, "trans", 0), 0, 255);
-  const int width_index = ini.ReadInteger(kGoogleEarth, "width", 2);
-  s.WidthText = WidthTextOfIndex(width_index);
-  s.WidthIndex = s.WidthText.empty() ? -1 : width_index;  // outside the list: nothing selected
-  return s;
+  TConversionSettings settings;
+  for (const TSettingKey& key : SettingKeys()) {
+    if (key.Kind == TSettingKind::kOutputDirectory) continue;  // only naming asks for it
+    if (IsTextKind(key.Kind)) {
+      SetFieldFromText(key, settings,
+                       ini.ReadString(key.Section, key.Key, std::string(key.TextDefault)));
+    } else {
+      SetFieldFromNumber(key, settings, ini.ReadInteger(key.Section, key.Key, key.NumberDefault));
+    }
+  }
+  return settings;
 }
 
 void StoreSettings(IniFile& ini, const TConversionSettings& settings) {
   ini.BeginUpdate();
-  ini.WriteString(kLastFiles, "trk", settings.InputFile);
-  ini.WriteString(kLastFiles, "kml", settings.OutputFile);
-  StoreOutputDirectory(ini, settings);
-  ini.WriteString(kGoogleEarth, "dirname", settings.FolderName);
-  ini.WriteString(kGoogleEarth, "polyname", settings.PlacemarkName);
-  ini.WriteString(kGoogleEarth, "desc", EncodeText(settings.Description));
-  ini.WriteBool(kGoogleEarth, "eah", settings.ExportHeight);
-  ini.WriteBool(kGoogleEarth, "esih", settings.SpeedAsHeight);
-  ini.WriteBool(kGoogleEarth, "extrude", settings.Extrude);
-  ini.WriteInteger(kGoogleEarth, "color", settings.LineColor);
-  ini.WriteInteger(kGoogleEarth, "trans", settings.Transparency);
-  ini.WriteInteger(kGoogleEarth, "width", settings.WidthIndex);
-  ini.WriteString(kRegExp, "polyxpr", settings.NameExpr);
-  ini.WriteString(kRegExp, "polycon", settings.NameTemplate);
-  ini.WriteString(kRegExp, "filexpr", settings.FileExpr);
-  ini.WriteString(kRegExp, "filecon", settings.FileTemplate);
+  for (const TSettingKey& key : SettingKeys()) StoreKey(ini, key, settings);
   ini.EndUpdate();
+}
+
+std::optional<std::string> RememberedOutputDirectory(const IniFile& ini) {
+  const TSettingKey& key = OutputDirectoryKey();
+  if (!ini.ValueExists(key.Section, key.Key)) return std::nullopt;
+  return ini.ReadString(key.Section, key.Key, "");
 }
 
 }  // namespace routemill

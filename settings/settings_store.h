@@ -1,5 +1,6 @@
 #pragma once
 // Loading and storing the conversion settings in the settings file.
+#include <optional>
 #include <string>
 
 #include "convert/conversion_settings.h"
@@ -10,13 +11,18 @@ namespace routemill {
 // The executable's path with its extension replaced by ".ini" (appended when it has none).
 std::string SettingsFilePathFor(const std::string& executable_path);
 
-// Reads every key with its default; transparency is clamped to 0..255 and WidthText follows
-// WidthIndex. The caller (the window) puts the values into its controls in the order it needs.
+// Reads every key of the record with its default (settings/settings_keys.h); transparency is
+// clamped to 0..255 and WidthText follows WidthIndex. The caller (the window) puts the values into
+// its controls in the order it needs.
 TConversionSettings LoadSettings(const IniFile& ini);
 
 // Writes every key in the fixed order, all in one locked step of the file; stops at the first key
 // whose write fails (the error propagates). kmlp is written only when the output's directory
 // differs from the input's, else deleted.
 void StoreSettings(IniFile& ini, const TConversionSettings& settings);
+
+// The output directory that the last store remembered (lastfiles/kmlp), even when empty; nothing
+// when the file holds no such key (letter case not counting).
+std::optional<std::string> RememberedOutputDirectory(const IniFile& ini);
 
 }  // namespace routemill

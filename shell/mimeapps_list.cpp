@@ -5,16 +5,14 @@
 #include <optional>
 #include <vector>
 
+#include "platform/text_helpers.h"
+
 namespace routemill {
 namespace {
 
 constexpr std::string_view kGroup = "[Default Applications]";
 
-std::string_view Trim(std::string_view text) {
-  const auto start = text.find_first_not_of(" \t\r\n");
-  if (start == std::string_view::npos) return {};
-  return text.substr(start, text.find_last_not_of(" \t\r\n") - start + 1);
-}
+std::string_view Trim(std::string_view text) { return Trimmed(text, " \t\r\n"); }
 
 // The lines with their line ends.
 std::vector<std::string> SplitLines(std::string_view text) {

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "convert/conversion_settings.h"
 #include "platform/system_colors.h"
 
 namespace routemill {
@@ -79,9 +78,6 @@ int ColorEntryOfValue(std::int32_t value) {
   return kCustomColorEntry;
 }
 
-std::uint32_t ResolvedRgb(std::int32_t value) {
-  if (value < 0) return SystemColor(value & 0xFF);
-  return static_cast<std::uint32_t>(value) & 0xFFFFFFu;
-}
+std::uint32_t ResolvedRgb(std::int32_t value) { return ResolveColorValue(value) & 0xFFFFFFu; }
 
 }  // namespace routemill

@@ -131,7 +131,7 @@ void TSDIAppForm::BXCKST(bool panel_open) {
 void TSDIAppForm::GenString() {
   TConversionSettings settings = ReadSettingsFromControls();
   try {
-    DeriveNames(settings, Settings());
+    DeriveNames(settings, RememberedOutputDirectory(Settings()));
   } catch (...) {
     Edit5->setText(FromAnsi(settings.PlacemarkName));  // the name rule may have run already
     throw;

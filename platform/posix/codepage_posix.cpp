@@ -1,10 +1,15 @@
 #include <iconv.h>
 #include <langinfo.h>
 
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/codepage.h"
 #include "platform/posix/charset_posix.h"
@@ -13,6 +18,15 @@ namespace routemill {
 namespace {
 
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+// What a character the code page cannot represent becomes.
+constexpr char kDefaultCharacter = '?';
+
+// A byte that is not valid in the code page stands in UTF-16 for itself as U+DC00 + byte.
+constexpr char16_t kEscapeBase = 0xDC00;
+
+// The longest byte sequence of one character that a multi-byte charset is searched for.
+constexpr std::size_t kLongestSequence = 8;
 
 // The charset of the locale the program selected; the library never changes it.
 const char* LocaleCharset() { return ::nl_langinfo(CODESET); }
@@ -30,7 +44,7 @@ bool PassesUnchanged(const char* charset) {
 
 class IconvHandle {
  public:
-  explicit IconvHandle(const char* charset) : handle_(::iconv_open("UTF-8", charset)) {}
+  IconvHandle(const char* to, const char* from) : handle_(::iconv_open(to, from)) {}
   IconvHandle(const IconvHandle&) = delete;
   IconvHandle& operator=(const IconvHandle&) = delete;
   ~IconvHandle() {
@@ -43,10 +57,317 @@ class IconvHandle {
   iconv_t handle_;
 };
 
+bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+bool IsHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+void AppendUtf16(std::u16string& out, char32_t code_point) {
+  if (code_point < 0x10000) {
+    out += static_cast<char16_t>(code_point);
+  } else {
+    code_point -= 0x10000;
+    out += static_cast<char16_t>(0xD800 + (code_point >> 10));
+    out += static_cast<char16_t>(0xDC00 + (code_point & 0x3FF));
+  }
+}
+
+void AppendUtf8(std::string& out, char32_t code_point) {
+  if (code_point < 0x80) {
+    out += static_cast<char>(code_point);
+  } else if (code_point < 0x800) {
+    out += static_cast<char>(0xC0 | (code_point >> 6));
+    out += static_cast<char>(0x80 | (code_point & 0x3F));
+  } else if (code_point < 0x10000) {
+    out += static_cast<char>(0xE0 | (code_point >> 12));
+    out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code_point & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code_point >> 18));
+    out += static_cast<char>(0x80 | ((code_point >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code_point & 0x3F));
+  }
+}
+
+void AppendEscape(std::u16string& out, unsigned char byte) {
+  out += static_cast<char16_t>(kEscapeBase + byte);
+}
+
+// The length of the well-formed UTF-8 sequence at the start of text (1 to 4), its code point in
+// code_point; 0 when the first byte begins none: a stray continuation byte, an overlong form, an
+// encoded surrogate, a code point above U+10FFFF or a sequence cut off.
+std::size_t DecodeUtf8(std::string_view text, char32_t& code_point) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) {
+    code_point = lead;
+    return 1;
+  }
+  std::size_t length = 0;
+  unsigned char low = 0x80;  // the range of the second byte, narrower after some leads
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;   // overlong below U+0800
+    if (lead == 0xED) high = 0x9F;  // U+D800..U+DFFF
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;   // overlong below U+10000
+    if (lead == 0xF4) high = 0x8F;  // above U+10FFFF
+  } else {
+    return 0;
+  }
+  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+  char32_t value = lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+    value = (value << 6) | (byte(i) & 0x3F);
+  }
+  code_point = value;
+  return length;
+}
+
+std::u16string Utf8ToUtf16Escaped(std::string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80) {
+      out += static_cast<char16_t>(byte);
+      ++i;
+      continue;
+    }
+    char32_t code_point = 0;
+    if (const std::size_t length = DecodeUtf8(text.substr(i), code_point)) {
+      AppendUtf16(out, code_point);
+      i += length;
+    } else {
+      AppendEscape(out, byte);
+      ++i;
+    }
+  }
+  return out;
+}
+
+// Walks UTF-16 text: an escaped byte (U+DC80..U+DCFF standing alone) becomes that byte, any other
+// lone surrogate the default character; every character is handed to append(out, code point).
+template <typename Append>
+std::string EncodeUtf16(std::u16string_view text, Append&& append) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t c = text[i++];
+    if (IsHighSurrogate(c) && i < text.size() && IsLowSurrogate(text[i])) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[i++] - 0xDC00);
+    } else if (c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF) {
+      out += static_cast<char>(c - kEscapeBase);
+      continue;
+    } else if (IsSurrogate(c)) {
+      out += kDefaultCharacter;
+      continue;
+    }
+    append(out, c);
+  }
+  return out;
+}
+
+std::string Utf16ToUtf8Escaped(std::u16string_view text) {
+  return EncodeUtf16(text, [](std::string& out, char32_t c) { AppendUtf8(out, c); });
+}
+
+std::string ToUtf16Le(char32_t code_point) {
+  std::u16string units;
+  AppendUtf16(units, code_point);
+  std::string bytes;
+  for (const char16_t unit : units) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  return bytes;
+}
+
+// The well-formed UTF-16 text that UTF-16LE bytes hold; nullopt when they hold none.
+std::optional<std::u16string> FromUtf16Le(std::string_view bytes) {
+  if (bytes.size() % 2 != 0) return std::nullopt;
+  std::u16string units;
+  for (std::size_t i = 0; i < bytes.size(); i += 2) {
+    units += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                   static_cast<unsigned char>(bytes[i + 1]) << 8);
+  }
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    if (!IsSurrogate(units[i])) continue;
+    if (!IsHighSurrogate(units[i]) || i + 1 == units.size() || !IsLowSurrogate(units[i + 1]))
+      return std::nullopt;
+    ++i;
+  }
+  return units;
+}
+
+enum class Outcome { kComplete, kIncomplete, kInvalid };
+
+// Converts the whole input from the initial state and flushes what the converter holds back (a
+// charset that composes characters keeps the last one until it sees the next). A conversion that
+// loses information counts as invalid.
+Outcome ConvertAll(iconv_t converter, std::string_view input, std::string& output) {
+  ::iconv(converter, nullptr, nullptr, nullptr, nullptr);
+  char buffer[128];
+  char* in = const_cast<char*>(input.data());
+  std::size_t in_left = input.size();
+  char* out = buffer;
+  std::size_t out_left = sizeof buffer;
+  const std::size_t lossy = ::iconv(converter, &in, &in_left, &out, &out_left);
+  if (lossy == static_cast<std::size_t>(-1)) {
+    return errno == EINVAL ? Outcome::kIncomplete : Outcome::kInvalid;
+  }
+  if (lossy != 0 || ::iconv(converter, nullptr, nullptr, &out, &out_left) != 0) {
+    return Outcome::kInvalid;
+  }
+  output.assign(buffer, static_cast<std::size_t>(out - buffer));
+  return Outcome::kComplete;
+}
+
+// Conversion between a charset iconv knows and UTF-16 that escapes the charset's invalid bytes.
+//
+// A byte sequence counts as one valid character only when encoding the characters it decodes to,
+// one at a time, gives exactly these bytes again, and Encode encodes one character at a time. So
+// Encode(Decode(bytes)) == bytes for any bytes; where the charset maps two sequences to the same
+// character, or composes a character from several, the sequence the encoder does not produce is
+// escaped. ASCII bytes always stand for themselves.
+class CharsetCodec {
+ public:
+  explicit CharsetCodec(const char* charset)
+      : charset_(charset), decoder_("UTF-16LE", charset), encoder_(charset, "UTF-16LE") {
+    if (!valid()) return;
+    for (std::size_t i = 0; i < high_bytes_.size(); ++i) {
+      const char byte = static_cast<char>(0x80 + i);
+      std::string decoded;
+      HighByte& entry = high_bytes_[i];
+      switch (ConvertAll(decoder_.get(), std::string_view(&byte, 1), decoded)) {
+        case Outcome::kIncomplete:
+          entry.kind = Kind::kLead;
+          break;
+        case Outcome::kComplete:
+          if (auto units = CheckedUnits(decoded, std::string_view(&byte, 1))) {
+            entry.kind = Kind::kCharacter;
+            entry.units = std::move(*units);
+          }
+          break;
+        case Outcome::kInvalid:
+          break;
+      }
+    }
+  }
+
+  bool valid() const { return decoder_.valid() && encoder_.valid(); }
+  const std::string& charset() const { return charset_; }
+
+  std::u16string Decode(std::string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+      const auto byte = static_cast<unsigned char>(text[i]);
+      if (byte < 0x80) {
+        out += static_cast<char16_t>(byte);
+        ++i;
+        continue;
+      }
+      const HighByte& entry = high_bytes_[byte - 0x80];
+      if (entry.kind == Kind::kCharacter) {
+        out += entry.units;
+        ++i;
+      } else if (const std::size_t length =
+                     entry.kind == Kind::kLead ? DecodeSequence(text.substr(i), out) : 0) {
+        i += length;
+      } else {
+        AppendEscape(out, byte);
+        ++i;
+      }
+    }
+    return out;
+  }
+
+  std::string Encode(std::u16string_view text) {
+    return EncodeUtf16(text, [this](std::string& out, char32_t c) {
+      if (c < 0x80) {
+        out += static_cast<char>(c);
+      } else if (const std::string* bytes = EncodeCharacter(c)) {
+        out += *bytes;
+      } else {
+        out += kDefaultCharacter;
+      }
+    });
+  }
+
+ private:
+  enum class Kind : std::uint8_t { kInvalid, kCharacter, kLead };
+  struct HighByte {
+    Kind kind = Kind::kInvalid;
+    std::u16string units;  // what a kCharacter byte decodes to
+  };
+
+  // The bytes of one character above ASCII in the charset; nullptr when the charset cannot
+  // represent it.
+  const std::string* EncodeCharacter(char32_t c) {
+    auto [entry, added] = encoded_.try_emplace(c);
+    if (added) {
+      std::string bytes;
+      if (ConvertAll(encoder_.get(), ToUtf16Le(c), bytes) == Outcome::kComplete && !bytes.empty())
+        entry->second = std::move(bytes);
+    }
+    return entry->second ? &*entry->second : nullptr;
+  }
+
+  // The UTF-16 text of decoded UTF-16LE bytes when it encodes back to exactly source.
+  std::optional<std::u16string> CheckedUnits(std::string_view decoded, std::string_view source) {
+    std::optional<std::u16string> units = FromUtf16Le(decoded);
+    if (!units || units->empty() || Encode(*units) != source) return std::nullopt;
+    return units;
+  }
+
+  // Decodes the multi-byte character at the start of text into out; returns its length, or 0
+  // when text does not start with a valid one.
+  std::size_t DecodeSequence(std::string_view text, std::u16string& out) {
+    std::string decoded;
+    for (std::size_t length = 2; length <= kLongestSequence && length <= text.size(); ++length) {
+      const std::string_view sequence = text.substr(0, length);
+      switch (ConvertAll(decoder_.get(), sequence, decoded)) {
+        case Outcome::kIncomplete:
+          continue;
+        case Outcome::kInvalid:
+          return 0;
+        case Outcome::kComplete:
+          if (auto units = CheckedUnits(decoded, sequence)) {
+            out += *units;
+            return length;
+          }
+          return 0;
+      }
+    }
+    return 0;
+  }
+
+  std::string charset_;
+  IconvHandle decoder_;
+  IconvHandle encoder_;
+  std::array<HighByte, 128> high_bytes_;
+  std::unordered_map<char32_t, std::optional<std::string>> encoded_;  // by character
+};
+
+// The codec of the charset, kept for the next call on the same thread; nullptr when iconv does
+// not know the charset.
+CharsetCodec* CodecFor(const char* charset) {
+  thread_local std::unique_ptr<CharsetCodec> codec;
+  if (codec == nullptr || codec->charset() != charset)
+    codec = std::make_unique<CharsetCodec>(charset);
+  return codec->valid() ? codec.get() : nullptr;
+}
+
 }  // namespace
 
 std::string CharsetToUtf8(std::string_view text, const char* charset) {
-  IconvHandle converter(charset);
+  IconvHandle converter("UTF-8", charset);
   if (!converter.valid()) return std::string(text);
 
   std::string result;
@@ -75,10 +396,38 @@ std::string CharsetToUtf8(std::string_view text, const char* charset) {
   return result;
 }
 
+std::u16string CharsetToUtf16(std::string_view text, const char* charset) {
+  if (charset == nullptr || IsUtf8(charset)) return Utf8ToUtf16Escaped(text);
+  CharsetCodec* codec = CodecFor(charset);
+  return codec != nullptr ? codec->Decode(text) : Utf8ToUtf16Escaped(text);
+}
+
+std::string Utf16ToCharset(std::u16string_view text, const char* charset) {
+  if (charset == nullptr || IsUtf8(charset)) return Utf16ToUtf8Escaped(text);
+  CharsetCodec* codec = CodecFor(charset);
+  return codec != nullptr ? codec->Encode(text) : Utf16ToUtf8Escaped(text);
+}
+
 std::string AnsiToUtf8(std::string_view text) {
   const char* charset = LocaleCharset();
   if (PassesUnchanged(charset)) return std::string(text);
   return CharsetToUtf8(text, charset);
+}
+
+std::u16string AnsiToUtf16(std::string_view text) {
+  const char* charset = LocaleCharset();
+  return PassesUnchanged(charset) ? Utf8ToUtf16Escaped(text) : CharsetToUtf16(text, charset);
+}
+
+std::string Utf16ToAnsi(std::u16string_view text) {
+  const char* charset = LocaleCharset();
+  return PassesUnchanged(charset) ? Utf16ToUtf8Escaped(text) : Utf16ToCharset(text, charset);
+}
+
+std::string Utf8ToAnsi(std::string_view utf8) {
+  const char* charset = LocaleCharset();
+  if (PassesUnchanged(charset)) return std::string(utf8);
+  return Utf16ToCharset(Utf8ToUtf16Escaped(utf8), charset);
 }
 
 bool CodePageIsUtf8() { return IsUtf8(LocaleCharset()); }

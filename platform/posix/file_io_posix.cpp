@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/codepage.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/large_pages.h"
@@ -74,24 +75,25 @@ std::string SystemErrorText(int error_code) {
     case EPERM:
       return "Zugriff verweigert";
     case EROFS:
-      return "Das Medium ist schreibgeschützt";
+      return Utf8ToAnsi("Das Medium ist schreibgeschützt");
     case ENOSPC:
-      return "Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden";
+      return Utf8ToAnsi("Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden");
     case EINVAL:
       return "Falscher Parameter";
     case EISDIR:
       return "Der Pfad ist ein Verzeichnis";
     case ENAMETOOLONG:
-      return "Die Syntax für den Dateinamen, Verzeichnisnamen oder die Datenträgerbezeichnung ist "
-             "falsch";
+      return Utf8ToAnsi(
+          "Die Syntax für den Dateinamen, Verzeichnisnamen oder die Datenträgerbezeichnung ist "
+          "falsch");
     case EBUSY:
     case ETXTBSY:
       return "Der Prozess kann nicht auf die Datei zugreifen, da sie von einem anderen Prozess "
              "verwendet wird";
     case EIO:
-      return "E/A-Gerätefehler";
+      return Utf8ToAnsi("E/A-Gerätefehler");
     case EDQUOT:
-      return "Das Kontingent des Datenträgers ist überschritten";
+      return Utf8ToAnsi("Das Kontingent des Datenträgers ist überschritten");
     default: {
       std::string text = std::strerror(error_code);
       while (!text.empty() &&
@@ -104,7 +106,7 @@ std::string SystemErrorText(int error_code) {
 
 TFileBytes ReadFileBytes(const std::string& path) {
   auto fail = [&](int error) {
-    return EFOpenError("Datei \"" + FullPath(path) + "\" kann nicht geöffnet werden. " +
+    return EFOpenError("Datei \"" + FullPath(path) + Utf8ToAnsi("\" kann nicht geöffnet werden. ") +
                        SystemErrorText(error));
   };
   // Not blocking: opening a pipe must not wait for a writer. Reads of regular files never block.

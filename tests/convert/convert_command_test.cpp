@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "parsed_kml.h"
 #include "platform/errors.h"
-#include "tests/convert/test_support.h"
+#include "support/temp_dir.h"
 
 namespace routemill {
 namespace {
@@ -24,24 +25,24 @@ using ::testing::Optional;
 const std::string kTrack = std::string(ROUTEMILL_FIXTURES_DIR) + "/track20080703_173036.trk";
 
 TEST(CheckConversionFiles, FirstFailingCheckDecides) {
-  testing::TempFolder folder;
-  const std::string input = folder.file("in.trk");
-  testing::WriteBytes(input, "");
-  std::filesystem::create_directory(folder.file("dir.trk"));
+  testing::TempDir folder;
+  const std::string input = folder.Path("in.trk");
+  testing::WriteFile(input, "");
+  std::filesystem::create_directory(folder.Path("dir.trk"));
   struct Case {
     std::string input, output;
     std::optional<std::string> message;
   };
   const Case cases[] = {
       {"", "", "No Input File selected."},
-      {"", folder.file("out.kml"), "No Input File selected."},
-      {folder.file("none.trk"), "", "Input File doesn't exist."},
-      {folder.file("dir.trk"), folder.file("out.kml"), "Input File doesn't exist."},
+      {"", folder.Path("out.kml"), "No Input File selected."},
+      {folder.Path("none.trk"), "", "Input File doesn't exist."},
+      {folder.Path("dir.trk"), folder.Path("out.kml"), "Input File doesn't exist."},
       {input, "", "No Output File specified."},
       {input, input, "Output File is the Input File."},
-      {input, folder.file("missing/out.kml"), std::nullopt},  // surfaces when saving
+      {input, folder.Path("missing/out.kml"), std::nullopt},  // surfaces when saving
       {input, " ", std::nullopt},                             // only empty counts as missing
-      {input, folder.file("out.kml"), std::nullopt},
+      {input, folder.Path("out.kml"), std::nullopt},
   };
   for (const Case& c : cases) {
     TConversionSettings settings;
@@ -52,14 +53,14 @@ TEST(CheckConversionFiles, FirstFailingCheckDecides) {
 }
 
 TEST(CheckConversionFiles, OtherNamesOfTheInputFileAreRefused) {
-  testing::TempFolder folder;
-  const std::string input = folder.file("in.trk");
-  testing::WriteBytes(input, "track");
-  std::filesystem::create_symlink(input, folder.file("link.kml"));
-  std::filesystem::create_hard_link(input, folder.file("hard.kml"));
-  for (const std::string& output : {folder.file("link.kml"), folder.file("hard.kml"),
-                                    folder.file("./in.trk"), folder.file("sub/../in.trk")}) {
-    std::filesystem::create_directories(folder.file("sub"));
+  testing::TempDir folder;
+  const std::string input = folder.Path("in.trk");
+  testing::WriteFile(input, "track");
+  std::filesystem::create_symlink(input, folder.Path("link.kml"));
+  std::filesystem::create_hard_link(input, folder.Path("hard.kml"));
+  for (const std::string& output : {folder.Path("link.kml"), folder.Path("hard.kml"),
+                                    folder.Path("./in.trk"), folder.Path("sub/../in.trk")}) {
+    std::filesystem::create_directories(folder.Path("sub"));
     TConversionSettings settings;
     settings.InputFile = input;
     settings.OutputFile = output;
@@ -67,17 +68,17 @@ TEST(CheckConversionFiles, OtherNamesOfTheInputFileAreRefused) {
                 Optional(std::string("Output File is the Input File.")))
         << output;
   }
-  EXPECT_EQ(testing::ReadBytes(input), "track");
+  EXPECT_EQ(testing::ReadFile(input), "track");
 }
 
 TEST(ConvertTrackFile, TrackWithoutRecordsGivesCompleteDocument) {
-  testing::TempFolder folder;
+  testing::TempDir folder;
   TConversionSettings settings;
-  settings.InputFile = folder.file("in.trk");
-  settings.OutputFile = folder.file("out.kml");
-  testing::WriteBytes(settings.InputFile, "no record here\r\n\r\n");
+  settings.InputFile = folder.Path("in.trk");
+  settings.OutputFile = folder.Path("out.kml");
+  testing::WriteFile(settings.InputFile, "no record here\r\n\r\n");
   ConvertTrackFile(settings);
-  const std::string written = testing::ReadBytes(settings.OutputFile);
+  const std::string written = testing::ReadFile(settings.OutputFile).value();
   EXPECT_THAT(written, HasSubstr("<coordinates>\r\n</coordinates>\r\n"));
   const testing::ParsedKml parsed = testing::ParseKml(written);
   EXPECT_TRUE(parsed.well_formed) << parsed.error;
@@ -85,10 +86,10 @@ TEST(ConvertTrackFile, TrackWithoutRecordsGivesCompleteDocument) {
 }
 
 TEST(ConvertTrackFile, MissingInputRaisesOpenErrorAndWritesNothing) {
-  testing::TempFolder folder;
+  testing::TempDir folder;
   TConversionSettings settings;
-  settings.InputFile = folder.file("in.trk");
-  settings.OutputFile = folder.file("out.kml");
+  settings.InputFile = folder.Path("in.trk");
+  settings.OutputFile = folder.Path("out.kml");
   EXPECT_THROW(ConvertTrackFile(settings), EFOpenError);
   EXPECT_TRUE(folder.Entries().empty());
 }
@@ -107,19 +108,21 @@ std::string RunCommand(const std::string& command) {
 // positions of the track, in order, with the altitude as third coordinate.
 TEST(ConvertTrackFile, GdalReadsTheTrackBack) {
   if (::system("command -v ogr2ogr > /dev/null 2>&1") != 0) GTEST_SKIP() << "no ogr2ogr";
-  testing::TempFolder folder;
+  testing::TempDir folder;
   TConversionSettings settings;
   settings.InputFile = kTrack;
-  settings.OutputFile = folder.file("out.kml");
+  settings.OutputFile = folder.Path("out.kml");
+  settings.PlacemarkName = "RouteXY";
   settings.ExportHeight = true;
   ConvertTrackFile(settings);
-  const testing::ParsedKml parsed = testing::ParseKml(testing::ReadBytes(settings.OutputFile));
+  const testing::ParsedKml parsed =
+      testing::ParseKml(testing::ReadFile(settings.OutputFile).value());
   EXPECT_TRUE(parsed.well_formed) << parsed.error;
 
-  const std::string csv = folder.file("out.csv");
+  const std::string csv = folder.Path("out.csv");
   RunCommand("ogr2ogr -f CSV -lco GEOMETRY=AS_WKT '" + csv + "' '" + settings.OutputFile +
              "' 2>&1");
-  const std::string table = testing::ReadBytes(csv);
+  const std::string table = testing::ReadFile(csv).value();
   const auto open = table.find("LINESTRING Z (");
   ASSERT_NE(open, std::string::npos) << table;
   const auto close = table.find(')', open);

@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "parsed_kml.h"
 #include "platform/errors.h"
 #include "platform/system_colors.h"
-#include "tests/convert/test_support.h"
+#include "support/temp_dir.h"
 
 namespace routemill {
 namespace {
@@ -69,8 +70,21 @@ TEST(KmlColorText, SystemColorsResolvedByTheirLowByte) {
 
 const TTrackPoints kPoints = {{"8.123456", "50.123456", "120.5"}, {"-1.5", "-2.25", "0"}};
 
-TEST(BuildKmlDocument, DefaultSettingsLineByLine) {
+// The values of a first start, which the settings layer gives as its defaults.
+TConversionSettings FirstStartSettings() {
   TConversionSettings settings;
+  settings.FolderName = "Tracks";
+  settings.PlacemarkName = "RouteXY";
+  settings.LineColor = 255;
+  settings.Transparency = 0;
+  settings.WidthIndex = 2;
+  settings.WidthText = "3";
+  settings.Extrude = true;
+  return settings;
+}
+
+TEST(BuildKmlDocument, DefaultSettingsLineByLine) {
+  TConversionSettings settings = FirstStartSettings();
   settings.Description = "first line\r\nsecond line";
   const std::string document = BuildKmlDocument(settings, kPoints);
   EXPECT_THAT(
@@ -169,15 +183,15 @@ TEST(BuildKmlDocument, ControlBytesAndInvalidUtf8GiveAWellFormedDocument) {
 class SaveKmlDocumentTest : public ::testing::Test {
  protected:
   const std::string old_content = "old content, must survive\r\n";
-  testing::TempFolder folder;
+  testing::TempDir folder;
 };
 
 TEST_F(SaveKmlDocumentTest, WritesTheWholeDocumentWithoutBom) {
-  const std::string path = folder.file("out.kml");
-  testing::WriteBytes(path, old_content);
+  const std::string path = folder.Path("out.kml");
+  testing::WriteFile(path, old_content);
   const std::string document = BuildKmlDocument(TConversionSettings{}, kPoints);
   SaveKmlDocument(path, document);
-  const std::string written = testing::ReadBytes(path);
+  const std::string written = testing::ReadFile(path).value();
   EXPECT_EQ(written, document);
   EXPECT_THAT(written, StartsWith("<?xml"));
   EXPECT_THAT(written, EndsWith("</kml>\r\n"));
@@ -186,7 +200,7 @@ TEST_F(SaveKmlDocumentTest, WritesTheWholeDocumentWithoutBom) {
 }
 
 TEST_F(SaveKmlDocumentTest, MissingFolderRaisesCreateErrorWithFullPath) {
-  const std::string path = folder.file("missing/out.kml");
+  const std::string path = folder.Path("missing/out.kml");
   try {
     SaveKmlDocument(path, "x");
     FAIL() << "no error";
@@ -198,39 +212,39 @@ TEST_F(SaveKmlDocumentTest, MissingFolderRaisesCreateErrorWithFullPath) {
 
 TEST_F(SaveKmlDocumentTest, RelativePathIsNamedInFull) {
   const auto previous = std::filesystem::current_path();
-  std::filesystem::current_path(folder.path());
+  std::filesystem::current_path(folder.Root());
   try {
     SaveKmlDocument("missing/out.kml", "x");
     ADD_FAILURE() << "no error";
   } catch (const EFCreateError& error) {
-    EXPECT_THAT(error.what(), HasSubstr("\"" + folder.file("missing/out.kml") + "\""));
+    EXPECT_THAT(error.what(), HasSubstr("\"" + folder.Path("missing/out.kml") + "\""));
   }
   std::filesystem::current_path(previous);
 }
 
 // A target that cannot be replaced keeps its bytes, and no temporary file is left beside it.
 TEST_F(SaveKmlDocumentTest, FailedSaveLeavesTheOldFileAsItWas) {
-  const std::string target = folder.file("out.kml");
-  testing::WriteBytes(target, old_content);
+  const std::string target = folder.Path("out.kml");
+  testing::WriteFile(target, old_content);
   ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
   if (::geteuid() != 0) {  // root may write read-only files
     EXPECT_THROW(SaveKmlDocument(target, "new"), EFCreateError);
-    EXPECT_EQ(testing::ReadBytes(target), old_content);
+    EXPECT_EQ(testing::ReadFile(target), old_content);
   }
   EXPECT_THAT(folder.Entries(), ElementsAre("out.kml"));
 
   // A directory as the target, and a regular file standing where a folder should be.
-  std::filesystem::create_directory(folder.file("dir.kml"));
-  EXPECT_THROW(SaveKmlDocument(folder.file("dir.kml"), "new"), EFCreateError);
-  EXPECT_THROW(SaveKmlDocument(folder.file("out.kml/inner.kml"), "new"), EFCreateError);
-  EXPECT_EQ(testing::ReadBytes(target), old_content);
+  std::filesystem::create_directory(folder.Path("dir.kml"));
+  EXPECT_THROW(SaveKmlDocument(folder.Path("dir.kml"), "new"), EFCreateError);
+  EXPECT_THROW(SaveKmlDocument(folder.Path("out.kml/inner.kml"), "new"), EFCreateError);
+  EXPECT_EQ(testing::ReadFile(target), old_content);
   EXPECT_THAT(folder.Entries(), ElementsAre("dir.kml", "out.kml"));
 }
 
 // The disk filling up while writing: a file-size limit makes the write fail half-way.
 TEST_F(SaveKmlDocumentTest, WriteFailingHalfWayLeavesTheOldFileAsItWas) {
-  const std::string target = folder.file("out.kml");
-  testing::WriteBytes(target, old_content);
+  const std::string target = folder.Path("out.kml");
+  testing::WriteFile(target, old_content);
   const std::string document(1 << 20, 'x');
 
   struct rlimit previous {};
@@ -252,7 +266,7 @@ TEST_F(SaveKmlDocumentTest, WriteFailingHalfWayLeavesTheOldFileAsItWas) {
 
   EXPECT_TRUE(raised);
   EXPECT_THAT(message, HasSubstr(target));
-  EXPECT_EQ(testing::ReadBytes(target), old_content);
+  EXPECT_EQ(testing::ReadFile(target), old_content);
   EXPECT_THAT(folder.Entries(), ElementsAre("out.kml"));
 }
 

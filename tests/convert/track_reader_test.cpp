@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/errors.h"
-#include "tests/convert/test_support.h"
+#include "support/temp_dir.h"
 
 namespace routemill {
 namespace {
@@ -65,20 +65,20 @@ TEST(SplitTrackLines, ManyCarriageReturnOnlyLines) {
 }
 
 TEST(ReadTrackLines, ReadsTheFileBytesAsTheyAre) {
-  testing::TempFolder folder;
-  const std::string path = folder.file("t.trk");
-  testing::WriteBytes(path, "x\r\n\xE4\xF6\r\ny\0z\r\n"s);
+  testing::TempDir folder;
+  const std::string path = folder.Path("t.trk");
+  testing::WriteFile(path, "x\r\n\xE4\xF6\r\ny\0z\r\n"s);
   TTrackLines read = ReadTrackLines(path);
   TTrackLines moved = std::move(read);  // the views stay valid in the moved-to object
   EXPECT_THAT(Texts(moved.Lines), ElementsAre("x", "\xE4\xF6", "y"));
 
-  testing::WriteBytes(path, "");
+  testing::WriteFile(path, "");
   EXPECT_TRUE(ReadTrackLines(path).Lines.empty());
 }
 
 TEST(ReadTrackLines, MissingFileRaisesOpenErrorWithFullPath) {
-  testing::TempFolder folder;
-  const std::string path = folder.file("gone.trk");
+  testing::TempDir folder;
+  const std::string path = folder.Path("gone.trk");
   try {
     ReadTrackLines(path);
     FAIL() << "no error";

@@ -2,52 +2,26 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
 #include "platform/errors.h"
+#include "settings/settings_keys.h"
 
 namespace routemill {
 namespace {
 
-namespace fs = std::filesystem;
-
-class DeriveNamesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "routemill-naming-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  // A settings file written by hand; nullopt leaves it missing.
-  IniFile Settings(const std::optional<std::string>& content) const {
-    const fs::path path = folder_ / "routemill.ini";
-    if (content) std::ofstream(path, std::ios::binary) << *content;
-    return IniFile(path.string());
-  }
-
-  static std::string WithKmlp(const std::string& value) {
-    return "[lastfiles]\r\ntrk=/x/y.trk\r\nkmlp=" + value + "\r\n";
-  }
-
-  fs::path folder_;
-};
-
-TEST_F(DeriveNamesTest, DefaultRules) {
+TEST(DeriveNamesTest, DefaultRules) {
   struct Case {
     std::string input;
-    std::optional<std::string> ini;
+    std::optional<std::string> remembered;  // the output directory the settings file holds
     std::string placemark;
     std::string output;
   };
   const Case cases[] = {
       {"/d/Trips/track20090315_74213.trk", std::nullopt, "15.03.2009 74213",
        "/d/Trips/track20090315_74213.kml"},
-      {"/d/Trips/track20090315_74213.trk", WithKmlp("/e/Maps/"), "15.03.2009 74213",
+      {"/d/Trips/track20090315_74213.trk", "/e/Maps/", "15.03.2009 74213",
        "/e/Maps/track20090315_74213.kml"},
       {"/d/Trips/morning-ride.trk", std::nullopt, "morning-ride.trk", "/d/Trips/morning-ride.kml"},
       {"/d/Trips/TRACK20090315_74213.TRK", std::nullopt, "TRACK20090315_74213.TRK",
@@ -59,40 +33,36 @@ TEST_F(DeriveNamesTest, DefaultRules) {
       {"/d/my.trk.files.trk", std::nullopt, "my.trk.files.trk", "/d/my.trk.files.kml"},
       {"track20090315_74213.trk", std::nullopt, "15.03.2009 74213", "track20090315_74213.kml"},
       // A stored directory is joined as it stands, trailing "/" or not, empty or not.
-      {"/d/Trips/a.trk", WithKmlp("/e/Maps"), "a.trk", "/e/Mapsa.kml"},
-      {"/d/Trips/a.trk", WithKmlp(""), "a.trk", "a.kml"},
-      {"/d/Trips/a.trk", std::string("[LastFiles]\r\nKMLP=/e/Maps/\r\n"), "a.trk", "/e/Maps/a.kml"},
-      {"/d/Trips/a.trk", std::string("[googleearth]\r\nkmlp=/e/Maps/\r\n"), "a.trk",
-       "/d/Trips/a.kml"},
+      {"/d/Trips/a.trk", "/e/Maps", "a.trk", "/e/Mapsa.kml"},
+      {"/d/Trips/a.trk", "", "a.trk", "a.kml"},
+      {"/d/Trips/a.trk", std::nullopt, "a.trk", "/d/Trips/a.kml"},
       // Only "/" separates path parts here; "\" and ":" belong to the name.
       {"D:\\Trips\\track20090315_74213.trk", std::nullopt, "D:\\Trips\\track20090315_74213.trk",
        "D:\\Trips\\track20090315_74213.kml"},
       {"/d/x:y\\track20090315_1.trk", std::nullopt, "x:y\\track20090315_1.trk",
        "/d/x:y\\track20090315_1.kml"},
       {"", std::nullopt, "", ""},
-      {"", WithKmlp("/e/Maps/"), "", "/e/Maps/"},
+      {"", "/e/Maps/", "", "/e/Maps/"},
   };
   for (const Case& c : cases) {
-    const IniFile ini = Settings(c.ini);
-    TConversionSettings settings;
+    TConversionSettings settings = DefaultSettings();
     settings.InputFile = c.input;
-    DeriveNames(settings, ini);
-    EXPECT_EQ(settings.PlacemarkName, c.placemark) << c.input << " | " << c.ini.value_or("-");
-    EXPECT_EQ(settings.OutputFile, c.output) << c.input << " | " << c.ini.value_or("-");
+    DeriveNames(settings, c.remembered);
+    const std::string trace = c.input + " | " + c.remembered.value_or("(none)");
+    EXPECT_EQ(settings.PlacemarkName, c.placemark) << trace;
+    EXPECT_EQ(settings.OutputFile, c.output) << trace;
     EXPECT_EQ(settings.InputFile, c.input);
-    fs::remove(folder_ / "routemill.ini");
   }
 }
 
-TEST_F(DeriveNamesTest, EditedRules) {
-  const IniFile ini = Settings(std::nullopt);
+TEST(DeriveNamesTest, EditedRules) {
   TConversionSettings settings;
   settings.InputFile = "/d/a.trk.trk";
   settings.NameExpr = "\\.trk";
   settings.NameTemplate = "";
   settings.FileExpr = "\\.trk";
   settings.FileTemplate = ".kml";
-  DeriveNames(settings, ini);
+  DeriveNames(settings, std::nullopt);
   EXPECT_EQ(settings.PlacemarkName, "a");
   EXPECT_EQ(settings.OutputFile, "/d/a.kml.kml");
 
@@ -101,13 +71,12 @@ TEST_F(DeriveNamesTest, EditedRules) {
   settings.NameTemplate = "$5[$3]${2}0\\$$&";
   settings.FileExpr = "^(.*)";
   settings.FileTemplate = "${1}.kml";
-  DeriveNames(settings, ini);
+  DeriveNames(settings, std::nullopt);
   EXPECT_EQ(settings.PlacemarkName, "[15]030$track20090315_74213.trk");
   EXPECT_EQ(settings.OutputFile, "/d/track20090315_74213.trk.kml");
 }
 
-TEST_F(DeriveNamesTest, FailingRuleStopsWhereItFails) {
-  const IniFile ini = Settings(WithKmlp("/e/Maps/"));
+TEST(DeriveNamesTest, FailingRuleStopsWhereItFails) {
   struct Case {
     const char* name_expr;
     const char* file_expr;
@@ -128,7 +97,7 @@ TEST_F(DeriveNamesTest, FailingRuleStopsWhereItFails) {
     settings.NameTemplate = "$1";
     settings.FileExpr = c.file_expr;
     try {
-      DeriveNames(settings, ini);
+      DeriveNames(settings, "/e/Maps/");
       ADD_FAILURE() << "no error for " << c.name_expr << " / " << c.file_expr;
     } catch (const ERegExpr& e) {
       EXPECT_EQ(std::string(e.what()), c.message);

@@ -1,10 +1,20 @@
 #include "platform/codepage.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <langinfo.h>
+#include <stdlib.h>
 
+#include <cerrno>
 #include <clocale>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/errors.h"
+#include "platform/file_io.h"
 #include "platform/posix/charset_posix.h"
 
 namespace routemill {
@@ -51,6 +61,264 @@ TEST(AnsiToUtf8, UnicodeAndPlainLocalesPassBytesOn) {
     LocaleGuard guard(locale);
     if (!guard.ok()) continue;
     EXPECT_EQ(AnsiToUtf8(bytes), bytes) << locale;
+  }
+}
+
+// The bytes as hex, for failure messages.
+std::string Hex(std::string_view bytes) {
+  std::string text;
+  char digits[4];
+  for (const unsigned char byte : bytes) {
+    std::snprintf(digits, sizeof digits, "%02X ", byte);
+    text += digits;
+  }
+  return text;
+}
+
+// Byte strings whose round trip through UTF-16 must be exact: every single byte, every pair of
+// bytes, and UTF-8 sequences that are overlong, encode surrogates, lie above U+10FFFF or are cut
+// off, next to valid ones of each length.
+std::vector<std::string> RoundTripSamples() {
+  std::vector<std::string> samples;
+  for (int first = 0; first < 256; ++first) {
+    samples.push_back(std::string(1, static_cast<char>(first)));
+    for (int second = 0; second < 256; ++second)
+      samples.push_back({static_cast<char>(first), static_cast<char>(second)});
+  }
+  for (const char* sequence :
+       {"\xC0\x80", "\xC1\xBF", "\xE0\x80\xAF", "\xE0\x9F\xBF", "\xF0\x8F\xBF\xBF", "\xED\xA0\x80",
+        "\xED\xBF\xBF", "\xED\xA0\xBD\xED\xB8\x80", "\xF4\x90\x80\x80", "\xF5\x80\x80\x80",
+        "\xFF\xFE", "\xE2\x82", "\xF0\x9F\x98", "x\xE2\x82y\xF0\x9F",
+        "\xC3\x9C\xE2\x82\xAC\xF0\x9F\x98\x80\xED\x9F\xBF\xEE\x80\x80\xF4\x8F\xBF\xBF",
+        // multi-byte charsets: GB18030 four-byte forms, whole and cut off; EUC-JP three bytes
+        "\x81\x30\x81\x30", "\x90\x30\x81\x30", "\x81\x30\x81", "\x8F\xB0\xA1", "\x8F\xB0"}) {
+    samples.push_back(sequence);
+  }
+  return samples;
+}
+
+void ExpectEveryRoundTripExact(const char* what, auto decode, auto encode) {
+  int failures = 0;
+  for (const std::string& bytes : RoundTripSamples()) {
+    const std::u16string text = decode(bytes);
+    const std::string back = encode(text);
+    if (back == bytes) continue;
+    ADD_FAILURE() << what << ": " << Hex(bytes) << "came back as " << Hex(back);
+    if (++failures == 10) return;
+  }
+}
+
+// Charsets of both kinds: single bytes with undefined bytes, multi-byte ones (some with one byte
+// sequence that decodes to two characters), and ones whose converter composes a letter with the
+// accent that follows it (so that decoding the bytes as a whole would not give them back).
+TEST(CharsetToUtf16, EveryByteStringComesBackExactly) {
+  for (const char* charset : {"UTF-8", "ISO-8859-1", "CP1252", "KOI8-R", "GBK", "GB18030",
+                              "BIG5-HKSCS", "EUC-JP", "SHIFT_JIS", "TCVN5712-1", "CP1258"}) {
+    ExpectEveryRoundTripExact(
+        charset, [&](std::string_view bytes) { return CharsetToUtf16(bytes, charset); },
+        [&](std::u16string_view text) { return Utf16ToCharset(text, charset); });
+  }
+}
+
+TEST(CharsetToUtf16, DecodesCharactersAndEscapesTheRest) {
+  struct Case {
+    const char* charset;
+    std::string bytes;
+    std::u16string text;
+  };
+  const Case cases[] = {
+      {"GBK", "\xC4\xE3 \x81 \x81", u"\u4F60 \xDC81 \xDC81"},
+      {"GB18030", "\x90\x30\x81\x30\x81\x30", u"\U00010000\xDC81\x30"},
+      // 88 62 decodes to E with circumflex and a combining macron, which encode otherwise
+      {"BIG5-HKSCS", "\x88\x66\x88\x62", u"\u00CA\xDC88\x62"},
+      {"TCVN5712-1", "a\xB3", u"a\u0301"},  // not composed into U+00E1
+      {"UTF-8", "\xE2\x82\xAC\xE2\x82", u"\u20AC\xDCE2\xDC82"},
+      {"no such charset", "\xC3\x9C\xFF", u"\u00DC\xDCFF"},  // read as UTF-8
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CharsetToUtf16(c.bytes, c.charset), c.text) << c.charset << ": " << Hex(c.bytes);
+    EXPECT_EQ(Utf16ToCharset(c.text, c.charset), c.bytes) << c.charset << ": " << Hex(c.bytes);
+  }
+}
+
+// Locales built for the tests in a folder of their own (LOCPATH), since a system need not have
+// any but C.UTF-8 installed. A locale that cannot be built fails the tests.
+class CodePageLocaleTest : public ::testing::Test {
+ protected:
+  struct Locale {
+    const char* name;
+    const char* codeset;
+  };
+  static constexpr Locale kUtf8{"de_DE.UTF-8", "UTF-8"};
+  static constexpr Locale kLatin1{"de_DE.ISO-8859-1", "ISO-8859-1"};
+  static constexpr Locale kCp1252{"de_DE.CP1252", "CP1252"};
+  static constexpr Locale kLocales[] = {kUtf8, kLatin1, kCp1252};
+
+  static void SetUpTestSuite() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "routemill-loc-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      build_error_ = "no folder for the locales";
+      return;
+    }
+    folder_ = pattern;
+    for (const Locale& locale : kLocales) {
+      const std::string name = locale.name;
+      const std::string command = "localedef -i de_DE -f " + std::string(locale.codeset) + " '" +
+                                  pattern + "/" + name + "' 2>&1";
+      if (std::system(command.c_str()) != 0) build_error_ += "localedef failed: " + command + "\n";
+    }
+  }
+  static void TearDownTestSuite() {
+    std::error_code ignored;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+  }
+
+  void SetUp() override {
+    ASSERT_EQ(build_error_, "");
+    if (const char* path = std::getenv("LOCPATH")) previous_path_ = path;
+    previous_locale_ = std::setlocale(LC_CTYPE, nullptr);
+    ::setenv("LOCPATH", folder_.c_str(), 1);
+  }
+  void TearDown() override {
+    std::setlocale(LC_CTYPE, previous_locale_.c_str());
+    if (previous_path_) {
+      ::setenv("LOCPATH", previous_path_->c_str(), 1);
+    } else {
+      ::unsetenv("LOCPATH");
+    }
+  }
+
+  // Switches LC_CTYPE; false (with a failure) when the locale did not take effect.
+  static bool Use(const Locale& locale) {
+    if (std::setlocale(LC_CTYPE, locale.name) == nullptr) {
+      ADD_FAILURE() << "locale " << locale.name << " cannot be selected";
+      return false;
+    }
+    if (std::string(::nl_langinfo(CODESET)) != locale.codeset) {
+      ADD_FAILURE() << "locale " << locale.name << " has the charset " << ::nl_langinfo(CODESET);
+      return false;
+    }
+    return true;
+  }
+
+  static inline std::string build_error_;
+  static inline std::string folder_;
+  std::optional<std::string> previous_path_;
+  std::string previous_locale_;
+};
+
+TEST_F(CodePageLocaleTest, EveryByteStringComesBackExactly) {
+  for (const Locale& locale : kLocales) {
+    if (!Use(locale)) continue;
+    ExpectEveryRoundTripExact(
+        locale.name, [](std::string_view bytes) { return AnsiToUtf16(bytes); },
+        [](std::u16string_view text) { return Utf16ToAnsi(text); });
+  }
+}
+
+// Texts that convert both ways: the bytes decode to the text and the text encodes to the bytes.
+TEST_F(CodePageLocaleTest, DecodesAndEncodesTexts) {
+  struct Case {
+    Locale locale;
+    std::string bytes;
+    std::u16string text;
+  };
+  const Case cases[] = {
+      {kUtf8,
+       "\xC3\x9C"
+       "bersicht \xE2\x82\xAC \xF0\x9F\x98\x80",
+       u"Übersicht € \U0001F600"},
+      {kUtf8,
+       "\xDC"
+       "bersicht",
+       u"\xDCDC"
+       "bersicht"},
+      {kUtf8, "\xC0\x80\xED\xA0\x80\xF4\x90\x80\x80",
+       u"\xDCC0\xDC80\xDCED\xDCA0\xDC80\xDCF4\xDC90\xDC80\xDC80"},
+      {kUtf8, "\xE2\x82 \xF0\x9F\x98", u"\xDCE2\xDC82 \xDCF0\xDC9F\xDC98"},
+      {kLatin1,
+       "\xDC"
+       "bersicht \xE4\xF6\xFC\xDF",
+       u"Übersicht äöüß"},
+      {kLatin1, "\x80\x9F\xA0\xFF", u"\u0080\u009F\u00A0\u00FF"},
+      {kLatin1, "\xC3\x9C", u"Ã\u009C"},
+      {kCp1252,
+       "\xDC"
+       "bersicht \x80 \x9F",
+       u"Übersicht € Ÿ"},
+      {kCp1252, "\x81\x8D\x8F\x90\x9D", u"\xDC81\xDC8D\xDC8F\xDC90\xDC9D"},
+  };
+  for (const Case& c : cases) {
+    if (!Use(c.locale)) continue;
+    EXPECT_EQ(AnsiToUtf16(c.bytes), c.text) << c.locale.name << ": " << Hex(c.bytes);
+    EXPECT_EQ(Utf16ToAnsi(c.text), c.bytes) << c.locale.name << ": " << Hex(c.bytes);
+  }
+}
+
+// Characters the code page cannot represent and lone surrogates that stand for no byte become
+// "?", one per character.
+TEST_F(CodePageLocaleTest, UnrepresentableCharactersBecomeQuestionMarks) {
+  struct Case {
+    Locale locale;
+    std::u16string text;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {kLatin1, u"5 € \u4F60 \U0001F600.", "5 ? ? ?."},
+      {kCp1252, u"5 € \u0081 \u2190.", "5 \x80 ? ?."},
+      {kUtf8, u"a\xD800 \xDC7F \xDBFF", "a? ? ?"},
+      {kLatin1, u"a\xD800 \xDC00 \xDCFF", "a? ? \xFF"},
+  };
+  for (const Case& c : cases) {
+    if (!Use(c.locale)) continue;
+    EXPECT_EQ(Utf16ToAnsi(c.text), c.bytes) << c.locale.name;
+  }
+}
+
+TEST_F(CodePageLocaleTest, ProgramTextsReachTheCodePage) {
+  struct Case {
+    Locale locale;
+    std::string utf8;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {kUtf8, "geöffnet 5 €", "geöffnet 5 €"},
+      {kLatin1, "geöffnet 5 €",
+       "ge\xF6"
+       "ffnet 5 ?"},
+      {kCp1252, "geöffnet 5 €",
+       "ge\xF6"
+       "ffnet 5 \x80"},
+  };
+  for (const Case& c : cases) {
+    if (!Use(c.locale)) continue;
+    EXPECT_EQ(Utf8ToAnsi(c.utf8), c.bytes) << c.locale.name;
+  }
+}
+
+// The path keeps its bytes; the German words around it are in the code page.
+TEST_F(CodePageLocaleTest, FileErrorsHoldThePathBytesAndTheTextInTheCodePage) {
+  if (!Use(kLatin1)) return;
+  const std::string path = folder_ + "/\xDC" + "bersicht.trk";
+  try {
+    ReadWholeFile(path);
+    ADD_FAILURE() << "no error";
+  } catch (const EFOpenError& error) {
+    EXPECT_EQ(std::string(error.what()), "Datei \"" + path +
+                                             "\" kann nicht ge\xF6"
+                                             "ffnet werden. " +
+                                             SystemErrorText(ENOENT));
+    const std::u16string text = AnsiToUtf16(error.what());
+    EXPECT_NE(text.find(u"/Übersicht.trk\" kann nicht geöffnet werden."), std::u16string::npos);
+  }
+  try {
+    RaiseCreateError(path, ENOSPC);
+  } catch (const EFCreateError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "Datei \"" + path +
+                  "\" kann nicht erstellt werden. Auf dem Datentr\xE4ger ist nicht "
+                  "gen\xFCgend Speicherplatz vorhanden");
   }
 }
 

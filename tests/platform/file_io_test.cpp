@@ -2,19 +2,16 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/errors.h"
+#include "support/temp_dir.h"
 
 namespace routemill {
 namespace {
@@ -26,31 +23,16 @@ namespace fs = std::filesystem;
 
 class FileIoTest : public ::testing::Test {
  protected:
-  FileIoTest() {
-    std::string pattern = (fs::temp_directory_path() / "routemill-io-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) folder_ = pattern;
-  }
-  ~FileIoTest() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-  std::string file(const std::string& name) const { return (folder_ / name).string(); }
+  std::string file(const std::string& name) const { return folder_.Path(name); }
   void Write(const std::string& path, const std::string& bytes) const {
-    std::ofstream(path, std::ios::binary) << bytes;
+    testing::WriteFile(path, bytes);
   }
   std::string Read(const std::string& path) const {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return testing::ReadFile(path).value_or(std::string());
   }
-  std::vector<std::string> Entries() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_))
-      names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> Entries() const { return folder_.Entries(); }
 
-  fs::path folder_;
+  testing::TempDir folder_{"routemill-io-"};
 };
 
 TEST_F(FileIoTest, ReadWholeFileKeepsEveryByte) {
@@ -123,9 +105,9 @@ TEST_F(FileIoTest, WriteFileAtomicallyNeverReplacesADeviceOrPipe) {
 TEST_F(FileIoTest, WriteFileAtomicallyIntoAFolderWithoutWriteAccess) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
   Write(file("old"), "old bytes");
-  ASSERT_EQ(::chmod(folder_.c_str(), 0555), 0);
+  ASSERT_EQ(::chmod(folder_.Root().c_str(), 0555), 0);
   EXPECT_EQ(WriteFileAtomically(file("old"), "x"), EACCES);
-  ::chmod(folder_.c_str(), 0755);
+  ::chmod(folder_.Root().c_str(), 0755);
   EXPECT_EQ(Read(file("old")), "old bytes");
   EXPECT_THAT(Entries(), ElementsAre("old"));
 }
@@ -133,7 +115,7 @@ TEST_F(FileIoTest, WriteFileAtomicallyIntoAFolderWithoutWriteAccess) {
 TEST_F(FileIoTest, FullPathPrefixesTheCurrentFolder) {
   EXPECT_EQ(FullPath("/abs/x.kml"), "/abs/x.kml");
   const auto previous = fs::current_path();
-  fs::current_path(folder_);
+  fs::current_path(folder_.Root());
   EXPECT_EQ(FullPath("x.kml"), file("x.kml"));
   fs::current_path(previous);
 }

@@ -74,12 +74,5 @@ TEST(DescriptionCodec, EveryByteValueInEveryPositionComesBack) {
   }
 }
 
-TEST(DescriptionCodec, DefaultDescriptionIsHeldInTheCodecsOwnEncoding) {
-  EXPECT_EQ(DefaultDescription(), DecodeText(EncodedDefaultDescription()));
-  EXPECT_EQ(EncodeText(DefaultDescription()), EncodedDefaultDescription());
-  EXPECT_EQ(DefaultDescription(),
-            "Aufgezeichnet mit dem Navigationssystem.\r\nKonvertiert mit Routemill.");
-}
-
 }  // namespace
 }  // namespace routemill

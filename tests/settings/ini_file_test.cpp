@@ -6,21 +6,22 @@
 #include <string>
 
 #include "platform/errors.h"
-#include "tests/settings/temp_dir.h"
+#include "support/temp_dir.h"
+#include "write_error.h"
 
 namespace routemill {
 namespace {
 
-using testing::FileBytes;
-using testing::PutFileBytes;
+using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteErrorFor;
+using testing::WriteFile;
 
 // An IniFile over a file holding "[s]" and one line "k=<value>".
 class IniFileValues : public ::testing::Test {
  protected:
   IniFile& WithValue(const std::string& value) {
-    PutFileBytes(ini_.FileName(), "[s]\r\nk=" + value + "\r\n");
+    WriteFile(ini_.FileName(), "[s]\r\nk=" + value + "\r\n");
     return ini_;
   }
   TempDir dir_;
@@ -98,12 +99,11 @@ TEST_F(IniFileValues, WritesIntegersAndFlagsAsDecimalText) {
   ini_.WriteInteger("s", "pos", 255);
   ini_.WriteBool("s", "on", true);
   ini_.WriteBool("s", "off", false);
-  EXPECT_EQ(FileBytes(ini_.FileName()), "[s]\r\nneg=-16777201\r\npos=255\r\non=1\r\noff=0\r\n");
+  EXPECT_EQ(ReadFile(ini_.FileName()), "[s]\r\nneg=-16777201\r\npos=255\r\non=1\r\noff=0\r\n");
 }
 
 TEST_F(IniFileValues, ValueExistsByTheKeyListOfTheSection) {
-  PutFileBytes(ini_.FileName(),
-               "kmlp=0\r\n[LastFiles]\r\nKMLP=\r\n;trk=1\r\nkml\r\n[x]\r\nz=1\r\n");
+  WriteFile(ini_.FileName(), "kmlp=0\r\n[LastFiles]\r\nKMLP=\r\n;trk=1\r\nkml\r\n[x]\r\nz=1\r\n");
   EXPECT_TRUE(ini_.ValueExists("lastfiles", "kmlp"));
   EXPECT_FALSE(ini_.ValueExists("lastfiles", "trk"));
   EXPECT_FALSE(ini_.ValueExists("lastfiles", "kml"));
@@ -113,7 +113,7 @@ TEST_F(IniFileValues, ValueExistsByTheKeyListOfTheSection) {
 
 TEST(IniFile, FailedWritesRaiseTheSettingsFileError) {
   TempDir dir;
-  PutFileBytes(dir.Path("afile"), "x");
+  WriteFile(dir.Path("afile"), "x");
   const std::string path = dir.Path("afile/x.ini");
   IniFile ini(path);
   const std::string message = WriteErrorFor(path);
@@ -131,11 +131,11 @@ TEST(IniFile, FailedWritesRaiseTheSettingsFileError) {
 }
 
 TEST_F(IniFileValues, AnUpdateWritesItsValuesTogetherUpToARefusedOne) {
-  PutFileBytes(ini_.FileName(), "; mine\r\n[s]\r\nold=1\r\n");
+  WriteFile(ini_.FileName(), "; mine\r\n[s]\r\nold=1\r\n");
   ini_.BeginUpdate();
   ini_.WriteString("s", "a", "1");
   ini_.DeleteKey("s", "old");
-  EXPECT_EQ(FileBytes(ini_.FileName()), "; mine\r\n[s]\r\nold=1\r\n");  // nothing yet
+  EXPECT_EQ(ReadFile(ini_.FileName()), "; mine\r\n[s]\r\nold=1\r\n");  // nothing yet
   ini_.WriteInteger("t", "b", -2);
   ini_.WriteString("s", "broken", "line\nbreak");
   ini_.WriteBool("s", "after", true);
@@ -145,7 +145,7 @@ TEST_F(IniFileValues, AnUpdateWritesItsValuesTogetherUpToARefusedOne) {
   } catch (const EIniFileException& error) {
     EXPECT_EQ(error.what(), WriteErrorFor(ini_.FileName()));
   }
-  EXPECT_EQ(FileBytes(ini_.FileName()), "; mine\r\n[s]\r\na=1\r\n[t]\r\nb=-2\r\n");
+  EXPECT_EQ(ReadFile(ini_.FileName()), "; mine\r\n[s]\r\na=1\r\n[t]\r\nb=-2\r\n");
   ini_.WriteString("s", "a", "2");  // after the update every write goes to the file at once
   EXPECT_EQ(ini_.ReadString("s", "a", ""), "2");
 }
@@ -156,7 +156,7 @@ TEST(IniFile, AnUpdateThatChangesNothingCreatesNoFile) {
   ini.BeginUpdate();
   ini.DeleteKey("lastfiles", "kmlp");
   ini.EndUpdate();
-  EXPECT_FALSE(FileBytes(ini.FileName()));
+  EXPECT_FALSE(ReadFile(ini.FileName()));
 }
 
 }  // namespace

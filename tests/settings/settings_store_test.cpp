@@ -9,11 +9,12 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "platform/errors.h"
-#include "tests/settings/temp_dir.h"
+#include "settings_record.h"
+#include "support/temp_dir.h"
+#include "write_error.h"
 
 // GCC 12 at -O3 reports a false -Wrestrict overlap when short literals are assigned to strings
 // inside the inlined lambdas of the value-form table (GCC bug 105329).
@@ -24,37 +25,10 @@
 namespace routemill {
 namespace {
 
-using testing::FileBytes;
-using testing::PutFileBytes;
+using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteErrorFor;
-
-auto Fields(const TConversionSettings& s) {
-  return std::tie(s.InputFile, s.OutputFile, s.FolderName, s.PlacemarkName, s.Description,
-                  s.LineColor, s.Transparency, s.WidthIndex, s.WidthText, s.Extrude, s.ExportHeight,
-                  s.SpeedAsHeight, s.NameExpr, s.NameTemplate, s.FileExpr, s.FileTemplate);
-}
-
-TConversionSettings Defaults() {
-  TConversionSettings s;
-  s.InputFile = "";
-  s.OutputFile = "";
-  s.FolderName = "Tracks";
-  s.PlacemarkName = "RouteXY";
-  s.Description = "Aufgezeichnet mit dem Navigationssystem.\r\nKonvertiert mit Routemill.";
-  s.LineColor = 255;
-  s.Transparency = 0;
-  s.WidthIndex = 2;
-  s.WidthText = "3";
-  s.Extrude = true;
-  s.ExportHeight = false;
-  s.SpeedAsHeight = false;
-  s.NameExpr = "^track([0-9]{4})([0-9]{2})([0-9]{2})_([0-9]{1,8})\\.trk";
-  s.NameTemplate = "$3.$2.$1 $4";
-  s.FileExpr = "^(.*)\\.trk";
-  s.FileTemplate = "$1.kml";
-  return s;
-}
+using testing::WriteFile;
 
 // Every field away from its default.
 TConversionSettings Sample() {
@@ -89,9 +63,9 @@ std::string ErrorOfStore(IniFile& ini, const TConversionSettings& settings) {
 
 TEST(SettingsStore, MissingOrEmptyFileGivesTheDefaults) {
   TempDir dir;
-  EXPECT_EQ(Fields(LoadSettings(IniFile(dir.Path("missing.ini")))), Fields(Defaults()));
-  PutFileBytes(dir.Path("empty.ini"), "");
-  EXPECT_EQ(Fields(LoadSettings(IniFile(dir.Path("empty.ini")))), Fields(Defaults()));
+  EXPECT_EQ(Fields(LoadSettings(IniFile(dir.Path("missing.ini")))), Fields(FirstStartSettings()));
+  WriteFile(dir.Path("empty.ini"), "");
+  EXPECT_EQ(Fields(LoadSettings(IniFile(dir.Path("empty.ini")))), Fields(FirstStartSettings()));
   EXPECT_FALSE(std::filesystem::exists(dir.Path("missing.ini")));
 }
 
@@ -165,8 +139,8 @@ TEST(SettingsStore, LoadsEveryValueForm) {
   TempDir dir;
   const IniFile ini(dir.Path("forms.ini"));
   for (const auto& c : cases) {
-    PutFileBytes(ini.FileName(), c.file);
-    TConversionSettings expected = Defaults();
+    WriteFile(ini.FileName(), c.file);
+    TConversionSettings expected = FirstStartSettings();
     c.expect(expected);
     EXPECT_EQ(Fields(LoadSettings(ini)), Fields(expected)) << c.file;
   }
@@ -175,7 +149,7 @@ TEST(SettingsStore, LoadsEveryValueForm) {
 TEST(SettingsStore, FirstStoreCreatesEveryKeyInItsOrder) {
   TempDir dir;
   IniFile ini(dir.Path("routemill.ini"));
-  TConversionSettings settings = Defaults();
+  TConversionSettings settings = FirstStartSettings();
   settings.InputFile = "/in/a.trk";
   settings.OutputFile = "/out/a.kml";
   settings.Description = "abc";
@@ -184,7 +158,7 @@ TEST(SettingsStore, FirstStoreCreatesEveryKeyInItsOrder) {
   settings.WidthIndex = -1;
   settings.SpeedAsHeight = true;
   StoreSettings(ini, settings);
-  EXPECT_EQ(FileBytes(ini.FileName()),
+  EXPECT_EQ(ReadFile(ini.FileName()),
             "[lastfiles]\r\n"
             "trk=/in/a.trk\r\n"
             "kml=/out/a.kml\r\n"
@@ -209,23 +183,23 @@ TEST(SettingsStore, FirstStoreCreatesEveryKeyInItsOrder) {
 TEST(SettingsStore, HandWrittenLinesSurviveAStore) {
   TempDir dir;
   IniFile ini(dir.Path("routemill.ini"));
-  PutFileBytes(ini.FileName(),
-               "; Routemill settings\r\n"
-               "stray=text\r\n"
-               "\r\n"
-               "[LastFiles]\r\n"
-               "  TRK = old.trk \r\n"
-               "kmlp=/old/\r\n"
-               "\r\n"
-               "[other]\n"
-               "foo = bar\n"
-               "[googleearth]\n"
-               "; colour of the line\n"
-               "color = 0xFF\n"
-               "zoom=3\n"
-               "\n");
+  WriteFile(ini.FileName(),
+            "; Routemill settings\r\n"
+            "stray=text\r\n"
+            "\r\n"
+            "[LastFiles]\r\n"
+            "  TRK = old.trk \r\n"
+            "kmlp=/old/\r\n"
+            "\r\n"
+            "[other]\n"
+            "foo = bar\n"
+            "[googleearth]\n"
+            "; colour of the line\n"
+            "color = 0xFF\n"
+            "zoom=3\n"
+            "\n");
   StoreSettings(ini, Sample());
-  EXPECT_EQ(FileBytes(ini.FileName()),
+  EXPECT_EQ(ReadFile(ini.FileName()),
             "; Routemill settings\r\n"
             "stray=text\r\n"
             "\r\n"
@@ -271,13 +245,36 @@ TEST(SettingsStore, RemembersTheOutputDirectoryOnlyWhenItDiffers) {
   for (const auto& c : cases) {
     TempDir dir;
     IniFile ini(dir.Path("routemill.ini"));
-    PutFileBytes(ini.FileName(), "[lastfiles]\r\nkmlp=/earlier/\r\n");
+    WriteFile(ini.FileName(), "[lastfiles]\r\nkmlp=/earlier/\r\n");
     TConversionSettings settings = Sample();
     settings.InputFile = c.input;
     settings.OutputFile = c.output;
     StoreSettings(ini, settings);
     EXPECT_EQ(ini.ValueExists("lastfiles", "kmlp"), c.kmlp.has_value()) << c.output;
     EXPECT_EQ(ini.ReadString("lastfiles", "kmlp", "(absent)"), c.kmlp.value_or("(absent)"));
+  }
+}
+
+TEST(SettingsStore, TheRememberedOutputDirectoryIsTheStoredValueAsItStands) {
+  const struct {
+    std::optional<std::string> file;  // nullopt: no settings file
+    std::optional<std::string> remembered;
+  } cases[] = {
+      {std::nullopt, std::nullopt},
+      {"", std::nullopt},
+      {"[lastfiles]\r\ntrk=/x/y.trk\r\nkmlp=/e/Maps/\r\n", "/e/Maps/"},
+      {"[lastfiles]\r\nkmlp=/e/Maps\r\n", "/e/Maps"},
+      {"[lastfiles]\r\nkmlp=\r\n", ""},
+      {"[LastFiles]\r\nKMLP=/e/Maps/\r\n", "/e/Maps/"},
+      {"[lastfiles]\r\n kmlp = \"/e/My Maps/\" \r\n", "/e/My Maps/"},
+      {"[googleearth]\r\nkmlp=/e/Maps/\r\n", std::nullopt},
+      {"[lastfiles]\r\n;kmlp=/e/Maps/\r\nkmlp\r\n", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const IniFile ini(dir.Path("routemill.ini"));
+    if (c.file) WriteFile(ini.FileName(), *c.file);
+    EXPECT_EQ(RememberedOutputDirectory(ini), c.remembered) << c.file.value_or("(no file)");
   }
 }
 
@@ -288,13 +285,13 @@ TEST(SettingsStore, StopsAtTheFirstKeyThatCannotBeWritten) {
   settings.OutputFile = "/maps/a.kml";
   settings.FolderName = "two\r\nlines";
   EXPECT_EQ(ErrorOfStore(ini, settings), WriteErrorFor(ini.FileName()));
-  EXPECT_EQ(FileBytes(ini.FileName()),
+  EXPECT_EQ(ReadFile(ini.FileName()),
             "[lastfiles]\r\ntrk=/trips/a.trk\r\nkml=/maps/a.kml\r\nkmlp=/maps/\r\n");
 }
 
 TEST(SettingsStore, UnwritableFolderRaisesTheSettingsFileError) {
   TempDir dir;
-  PutFileBytes(dir.Path("afile"), "x");
+  WriteFile(dir.Path("afile"), "x");
   std::vector<std::string> paths = {dir.Path("afile/x.ini")};
   if (::geteuid() != 0) {  // root writes into read-only folders all the same
     std::filesystem::create_directory(dir.Path("locked"));

@@ -7,14 +7,14 @@
 #include "platform/errors.h"
 #include "platform/registry.h"
 #include "shell/open_command.h"
-#include "tests/shell/shell_sandbox.h"
+#include "support/home_sandbox.h"
 
 namespace routemill {
 namespace {
 
 constexpr char kExe[] = "/opt/Route Mill/routemill";
 
-class AssociationTest : public ShellSandbox {
+class AssociationTest : public HomeSandbox {
  protected:
   // Registers, answering the question with answer; notes every question asked.
   void Register(int answer, const std::string& exe = kExe) {

@@ -11,7 +11,7 @@
 #include "shell/association.h"
 #include "shell/desktop_entry.h"
 #include "shell/run_program.h"
-#include "tests/shell/shell_sandbox.h"
+#include "support/home_sandbox.h"
 
 extern char** environ;
 
@@ -50,7 +50,7 @@ bool Installed(const char* program) {
   return RunProgram({"sh", "-c", std::string("command -v ") + program + " >/dev/null"}) == 0;
 }
 
-class DesktopAssociationTest : public ShellSandbox {
+class DesktopAssociationTest : public HomeSandbox {
  protected:
   void Register(int answer, const std::string& exe) {
     RegisterTrackAssociation(exe, [&](const std::string&, const std::string&) { return answer; });
@@ -118,7 +118,7 @@ TEST_F(DesktopAssociationTest, ThePlainFormOpensTheFileOnly) {
 // xdg-mime 1.1.3 does not quote the XDG folders it searches, so these hold no blank.
 class XdgMimeTest : public DesktopAssociationTest {
  protected:
-  std::string RootPattern() const override { return "routemill-xdg-XXXXXX"; }
+  std::string FolderNamePrefix() const override { return "routemill-xdg-"; }
 };
 
 TEST_F(XdgMimeTest, FindsTheTypeAndItsApplication) {

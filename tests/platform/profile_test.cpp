@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/settings/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace routemill {
 namespace {
 
-using testing::FileBytes;
-using testing::PutFileBytes;
+using testing::ReadFile;
 using testing::TempDir;
+using testing::WriteFile;
 
 TEST(Profile, ReadsValuesByTheRulesOfTheFormat) {
   const struct {
@@ -58,7 +58,7 @@ TEST(Profile, ReadsValuesByTheRulesOfTheFormat) {
   TempDir dir;
   const std::string file = dir.Path("p.ini");
   for (const auto& c : cases) {
-    PutFileBytes(file, c.file);
+    WriteFile(file, c.file);
     EXPECT_EQ(ReadProfileString(file, c.section, c.key), c.value) << c.file;
   }
   EXPECT_EQ(ReadProfileString(dir.Path("missing.ini"), "s", "k"), std::nullopt);
@@ -75,8 +75,7 @@ TEST(Profile, ReadsLongValuesWhole) {
 TEST(Profile, ListsTheKeysOfTheFirstMatchingSection) {
   TempDir dir;
   const std::string file = dir.Path("p.ini");
-  PutFileBytes(file,
-               "a=0\r\n[s]\r\na=1\r\n;c=2\r\nb\r\n B =\r\na=3\r\n[t]\r\nd=4\r\n[S]\r\ne=5\r\n");
+  WriteFile(file, "a=0\r\n[s]\r\na=1\r\n;c=2\r\nb\r\n B =\r\na=3\r\n[t]\r\nd=4\r\n[S]\r\ne=5\r\n");
   EXPECT_EQ(ReadProfileKeys(file, "S"), (std::vector<std::string>{"a", "B", "a"}));
   EXPECT_TRUE(ReadProfileKeys(file, "u").empty());
   EXPECT_TRUE(ReadProfileKeys(dir.Path("missing.ini"), "s").empty());
@@ -117,11 +116,11 @@ TEST(Profile, ChangesOnlyTheLineOfTheKey) {
   for (const auto& c : cases) {
     TempDir dir;
     const std::string file = dir.Path("p.ini");
-    if (c.before) PutFileBytes(file, *c.before);
+    if (c.before) WriteFile(file, *c.before);
     const bool done = c.op == kWrite ? WriteProfileString(file, c.section, c.key, c.value)
                                      : DeleteProfileKey(file, c.section, c.key);
     EXPECT_TRUE(done);
-    EXPECT_EQ(FileBytes(file), c.after) << c.before.value_or("(no file)");
+    EXPECT_EQ(ReadFile(file), c.after) << c.before.value_or("(no file)");
     if (!c.after) {
       EXPECT_TRUE(std::filesystem::is_empty(dir.Root()));
     }
@@ -143,16 +142,16 @@ TEST(Profile, RefusesLineBreaksThatWouldAddLines) {
   TempDir dir;
   const std::string file = dir.Path("p.ini");
   const std::string before = "[s]\r\nk=old\r\n";
-  PutFileBytes(file, before);
+  WriteFile(file, before);
   for (const auto& c : cases) {
     EXPECT_FALSE(WriteProfileString(file, c.section, c.key, c.value)) << c.value;
-    EXPECT_EQ(FileBytes(file), before);
+    EXPECT_EQ(ReadFile(file), before);
   }
 }
 
 TEST(Profile, FailsWhenTheFolderCannotHoldTheFile) {
   TempDir dir;
-  PutFileBytes(dir.Path("afile"), "x");
+  WriteFile(dir.Path("afile"), "x");
   EXPECT_FALSE(WriteProfileString(dir.Path("afile/p.ini"), "s", "k", "v"));
   EXPECT_FALSE(WriteProfileString(dir.Path("nofolder/p.ini"), "s", "k", "v"));
   std::filesystem::create_directory(dir.Path("p.ini"));

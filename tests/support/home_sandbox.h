@@ -1,24 +1,24 @@
 #pragma once
 // A throw-away home for each test: HOME, XDG_CONFIG_HOME and XDG_DATA_HOME point into a fresh
-// temporary folder whose name holds a blank, and are put back afterwards.
+// temporary folder whose name holds a blank, and are put back afterwards. The registry store and
+// the desktop's files of the user land there.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <array>
-#include <filesystem>
-#include <fstream>
+#include <initializer_list>
 #include <optional>
-#include <sstream>
 #include <string>
+
+#include "support/temp_dir.h"
 
 namespace routemill {
 
-class ShellSandbox : public ::testing::Test {
+class HomeSandbox : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = std::filesystem::temp_directory_path() / RootPattern();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
+    folder_.emplace(FolderNamePrefix());
+    root_ = folder_->Root().string();
     for (std::size_t i = 0; i < kVariables.size(); ++i) {
       const char* value = std::getenv(kVariables[i]);
       saved_[i] = value ? std::optional<std::string>(value) : std::nullopt;
@@ -35,25 +35,21 @@ class ShellSandbox : public ::testing::Test {
       else
         ::unsetenv(kVariables[i]);
     }
-    std::filesystem::remove_all(root_);
+    folder_.reset();
   }
 
-  virtual std::string RootPattern() const { return "routemill shell-XXXXXX"; }
+  virtual std::string FolderNamePrefix() const { return "routemill shell-"; }
 
   std::string StorePath() const { return root_ + "/config/routemill/hkcr.reg"; }
   std::string DataPath(const std::string& below) const { return root_ + "/data/" + below; }
   std::string ConfigPath(const std::string& below) const { return root_ + "/config/" + below; }
 
+  // The file's bytes; empty when it is missing.
   static std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
+    return testing::ReadFile(path).value_or(std::string());
   }
-
   static void WriteFile(const std::string& path, const std::string& content) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << content;
+    testing::WriteFile(path, content);
   }
 
   // Puts a store file in place, written as REGEDIT4 lines with CR LF.
@@ -68,6 +64,7 @@ class ShellSandbox : public ::testing::Test {
  private:
   static constexpr std::array kVariables = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
   std::array<std::optional<std::string>, kVariables.size()> saved_;
+  std::optional<testing::TempDir> folder_;
 };
 
 }  // namespace routemill

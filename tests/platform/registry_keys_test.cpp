@@ -6,12 +6,12 @@
 #include "platform/errors.h"
 #include "platform/registry.h"
 #include "platform/registry_reg_file.h"
-#include "tests/shell/shell_sandbox.h"
+#include "support/home_sandbox.h"
 
 namespace routemill {
 namespace {
 
-class RegistryKeysTest : public ShellSandbox {
+class RegistryKeysTest : public HomeSandbox {
  protected:
   RegistryKeyNode Stored() const { return ParseRegFile(ReadFile(StorePath()), StorePath()); }
 };
