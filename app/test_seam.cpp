@@ -1,19 +1,12 @@
 #include "app/test_seam.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
-#include <QFile>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QSlider>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "form/sdi_app_form.h"
 #include "shell/association.h"
-#include "ui/color_box.h"
-#include "ui/sdi_app_form.h"
-#include "ui/user_dialogs.h"
-#include "ui/width_box.h"
 
 namespace routemill {
 namespace {
@@ -23,96 +16,124 @@ bool EnvironmentIs(const char* name, const char* value) {
   return set && std::string(set) == value;
 }
 
+// Lines of bytes as the program has them (texts in the code page).
 class TLogFile {
  public:
-  explicit TLogFile(const QString& path) : file_(path) {
-    file_.open(QIODevice::WriteOnly | QIODevice::Append);
+  explicit TLogFile(const char* path) : file_(std::fopen(path, "ab")) {}
+  ~TLogFile() {
+    if (file_) std::fclose(file_);
   }
-  void Line(const QString& text) {
-    file_.write(text.toUtf8());
-    file_.write("\n");
-    file_.flush();
+  TLogFile(const TLogFile&) = delete;
+  TLogFile& operator=(const TLogFile&) = delete;
+
+  void Line(const std::string& text) {
+    if (!file_) return;
+    std::fwrite(text.data(), 1, text.size(), file_);
+    std::fputc('\n', file_);
+    std::fflush(file_);
   }
 
  private:
-  QFile file_;
+  std::FILE* file_;
 };
 
 // Logs each dialog and answers it at once. Like a real modal box, each runs the event loop once
-// while it is "open", so that events posted before it are handled inside it.
+// while it is "open" (when there is one), so that events posted before it are handled inside it.
 class TLoggingDialogs : public TUserDialogs {
  public:
   explicit TLoggingDialogs(TLogFile& log) : log_(log) {}
 
-  std::optional<QString> OpenFile(QWidget*, const QString& file_name, const QStringList&) override {
-    log_.Line(QStringLiteral("open-dialog: ") + file_name);
+  std::optional<std::string> OpenFile(const std::string& file_name,
+                                      std::span<const TFileFilter>) override {
+    log_.Line("open-dialog: " + file_name);
     return std::nullopt;
   }
-  std::optional<QString> SaveFile(QWidget*, const QString& file_name, const QStringList&) override {
-    log_.Line(QStringLiteral("save-dialog: ") + file_name);
+  std::optional<std::string> SaveFile(const std::string& file_name,
+                                      std::span<const TFileFilter>) override {
+    log_.Line("save-dialog: " + file_name);
     return std::nullopt;
   }
-  std::optional<QColor> ChooseColor(QWidget*, const QColor&) override {
-    log_.Line(QStringLiteral("colour-dialog"));
+  std::optional<std::int32_t> ChooseColor(std::int32_t) override {
+    log_.Line("colour-dialog");
     return std::nullopt;
   }
-  void ShowMessage(const QString& text) override { Modal(QStringLiteral("message: ") + text); }
-  int AskYesNo(const QString& text, const QString& caption) override {
-    Modal(QStringLiteral("question: ") + caption + QStringLiteral(": ") + text);
+  void ShowMessage(const std::string& text) override { Modal("message: " + text); }
+  int AskYesNo(const std::string& text, const std::string& caption) override {
+    Modal("question: " + caption + ": " + text);
     return EnvironmentIs("ROUTEMILL_TEST_ANSWER", "yes") ? kIdYes : kIdNo;
   }
-  void ShowError(const QString& text) override { Modal(QStringLiteral("error: ") + text); }
+  void ShowError(const std::string& text) override { Modal("error: " + text); }
 
  private:
-  void Modal(const QString& line) {
+  void Modal(const std::string& line) {
     log_.Line(line);
-    QCoreApplication::processEvents();
+    if (QCoreApplication::instance()) QCoreApplication::processEvents();
   }
 
   TLogFile& log_;
 };
 
-QString Flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+class TLoggingEvents : public TFormEvents {
+ public:
+  explicit TLoggingEvents(TLogFile& log) : log_(log) {}
+  void SetNext(TFormEvents* next) { next_ = next; }
+
+  void ComponentChanged(TComponent component) override {
+    if (next_) next_->ComponentChanged(component);
+  }
+  void EndRequested() override {
+    log_.Line("end-requested");
+    if (next_) next_->EndRequested();
+  }
+  void AboutRequested() override {
+    if (next_) next_->AboutRequested();
+  }
+
+ private:
+  TLogFile& log_;
+  TFormEvents* next_ = nullptr;
+};
+
+std::string Flag(bool on) { return on ? "1" : "0"; }
 
 class TLoggingSeam : public TTestSeam {
  public:
-  explicit TLoggingSeam(const QString& log_path) : log_(log_path), dialogs_(log_) {}
+  explicit TLoggingSeam(const char* log_path) : log_(log_path), dialogs_(log_), events_(log_) {}
 
   TUserDialogs& Dialogs() override { return dialogs_; }
 
-  void Watch(TSDIAppForm& form) override {
-    QObject::connect(&form, &TSDIAppForm::EndRequested,
-                     [this] { log_.Line(QStringLiteral("end-requested")); });
+  TFormEvents& Events(TFormEvents* next) override {
+    events_.SetNext(next);
+    return events_;
   }
 
   void AfterStartUp(TSDIAppForm& form) override {
-    log_.Line(QStringLiteral("window-shown"));
-    const std::pair<const char*, QString> fields[] = {
-        {"Edit1", form.Edit1->text()},
-        {"Edit2", form.Edit2->text()},
-        {"Edit3", form.Edit3->text()},
-        {"Edit5", form.Edit5->text()},
-        {"Edit4", form.Edit4->text()},
-        {"Edit6", form.Edit6->text()},
-        {"Edit7", form.Edit7->text()},
-        {"Edit8", form.Edit8->text()},
-        {"ColorBox1", QString::number(form.ColorBox1->ColorValue())},
-        {"TrackBar1", QString::number(form.TrackBar1->value())},
-        {"ComboBox1", QString::number(form.ComboBox1->WidthIndex())},
-        {"CheckBox1", Flag(form.CheckBox1->isChecked())},
-        {"CheckBox2", Flag(form.CheckBox2->isChecked())},
-        {"CheckBox3", Flag(form.CheckBox3->isChecked())},
-        {"CheckBox6", Flag(form.CheckBox6->isChecked())},
+    log_.Line("window-shown");
+    const std::pair<const char*, std::string> fields[] = {
+        {"Edit1", form.Edit1.Text()},
+        {"Edit2", form.Edit2.Text()},
+        {"Edit3", form.Edit3.Text()},
+        {"Edit5", form.Edit5.Text()},
+        {"Edit4", form.Edit4.Text()},
+        {"Edit6", form.Edit6.Text()},
+        {"Edit7", form.Edit7.Text()},
+        {"Edit8", form.Edit8.Text()},
+        {"ColorBox1", std::to_string(form.ColorBox1.Value())},
+        {"TrackBar1", std::to_string(form.TrackBar1.Position())},
+        {"ComboBox1", std::to_string(form.ComboBox1.ItemIndex())},
+        {"CheckBox1", Flag(form.CheckBox1.Checked())},
+        {"CheckBox2", Flag(form.CheckBox2.Checked())},
+        {"CheckBox3", Flag(form.CheckBox3.Checked())},
+        {"CheckBox6", Flag(form.CheckBox6.Checked())},
     };
-    for (const auto& [name, value] : fields) {
-      log_.Line(QStringLiteral("field %1=%2").arg(QString::fromLatin1(name), value));
-    }
-    if (EnvironmentIs("ROUTEMILL_TEST_EXIT", "1")) form.Button4Click();
+    for (const auto& [name, value] : fields) log_.Line(std::string("field ") + name + "=" + value);
+    if (EnvironmentIs("ROUTEMILL_TEST_EXIT", "1")) form.Click(TComponent::Button4);
   }
 
  private:
   TLogFile log_;
   TLoggingDialogs dialogs_;
+  TLoggingEvents events_;
 };
 
 }  // namespace
@@ -120,7 +141,7 @@ class TLoggingSeam : public TTestSeam {
 std::unique_ptr<TTestSeam> TestSeamFromEnvironment() {
   const char* log_path = std::getenv("ROUTEMILL_TEST_LOG");
   if (!log_path || !*log_path) return nullptr;
-  return std::make_unique<TLoggingSeam>(QString::fromLocal8Bit(log_path));
+  return std::make_unique<TLoggingSeam>(log_path);
 }
 
 }  // namespace routemill

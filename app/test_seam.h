@@ -15,6 +15,7 @@
 
 namespace routemill {
 
+class TFormEvents;
 class TSDIAppForm;
 class TUserDialogs;
 
@@ -22,9 +23,9 @@ class TTestSeam {
  public:
   virtual ~TTestSeam() = default;
   virtual TUserDialogs& Dialogs() = 0;
-  // Connects to the window's end requests.
-  virtual void Watch(TSDIAppForm& form) = 0;
-  // Called once the start-up sequence has run and the window is displayed.
+  // Events for the form: end requests are logged, then every event goes on to next (if any).
+  virtual TFormEvents& Events(TFormEvents* next) = 0;
+  // Called once the start-up sequence has run, before the window is displayed.
   virtual void AfterStartUp(TSDIAppForm& form) = 0;
 };
 

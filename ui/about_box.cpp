@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
+
+#include "ui/frame_centring.h"
 
 namespace routemill {
 namespace {
@@ -95,27 +95,20 @@ void TAboutBox::CreateComponents() {
   connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
 }
 
+// A box that was minimised comes back as it was.
 void TAboutBox::ShowAbout() {
   if (!placed_) {
     Dress();
-    CentreOnScreen();
+    CentreWhenFramed(*this, TCentreArea::WholeScreen);
+    placed_ = true;  // later showings keep the place where it was left
   }
+  setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
   activateWindow();
 }
 
 void TAboutBox::OKButtonClick() { hide(); }
-
-// Only the first showing is centred; an explicit move also keeps QDialog from centring the box
-// over its parent on every later showing, so it reappears where it was left.
-void TAboutBox::CentreOnScreen() {
-  create();  // the window frame's size is known once the platform window exists
-  const QScreen* target = parentWidget() ? parentWidget()->screen() : screen();
-  const QSize outer = frameGeometry().size();
-  move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, outer, target->geometry()).topLeft());
-  placed_ = true;
-}
 
 // Font, fitted texts and icon are made ready when the box is first shown: most runs never show it.
 void TAboutBox::Dress() {

@@ -28,7 +28,6 @@ class TAboutBox : public QDialog {
  private:
   void SetUpWindow();
   void CreateComponents();
-  void CentreOnScreen();
   void Dress();
 
   QFrame* Panel1 = nullptr;

@@ -1,49 +1,33 @@
 #pragma once
-// Everything that would block on a modal window goes through this interface, so tests can answer
-// in its place.
-#include <QColor>
-#include <QString>
-#include <QStringList>
-#include <optional>
+// The system's dialogs through Qt. Qt is started when the first dialog is shown, so a message
+// during the start-up sequence comes up before any window exists.
+#include "form/user_dialogs.h"
 
 class QWidget;
 
 namespace routemill {
 
-inline constexpr const char* kApplicationTitle = "Routemill";
+class TQtToolkit;
 
-class TUserDialogs {
- public:
-  virtual ~TUserDialogs() = default;
-
-  // The chosen file's full path; nothing when cancelled. The file need not exist. The first
-  // filter is preselected.
-  virtual std::optional<QString> OpenFile(QWidget* parent, const QString& file_name,
-                                          const QStringList& filters) = 0;
-  // Asks before an existing file is chosen; no default suffix is added.
-  virtual std::optional<QString> SaveFile(QWidget* parent, const QString& file_name,
-                                          const QStringList& filters) = 0;
-  // The colour dialog preset with (and offering as first custom colour) the given colour.
-  virtual std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) = 0;
-  // A plain box: the application title as caption, no icon, one OK button.
-  virtual void ShowMessage(const QString& text) = 0;
-  // English Yes and No, no icon, above every other window. Returns kIdYes or kIdNo.
-  virtual int AskYesNo(const QString& text, const QString& caption) = 0;
-  // The application title as caption, an error icon, one OK button.
-  virtual void ShowError(const QString& text) = 0;
-};
-
-// The system's dialogs, through Qt.
 class TQtUserDialogs : public TUserDialogs {
  public:
-  std::optional<QString> OpenFile(QWidget* parent, const QString& file_name,
-                                  const QStringList& filters) override;
-  std::optional<QString> SaveFile(QWidget* parent, const QString& file_name,
-                                  const QStringList& filters) override;
-  std::optional<QColor> ChooseColor(QWidget* parent, const QColor& initial) override;
-  void ShowMessage(const QString& text) override;
-  int AskYesNo(const QString& text, const QString& caption) override;
-  void ShowError(const QString& text) override;
+  explicit TQtUserDialogs(TQtToolkit& toolkit) : toolkit_(toolkit) {}
+
+  // The window that file and colour dialogs belong to; nullptr before it exists.
+  void SetOwner(QWidget* owner) { owner_ = owner; }
+
+  std::optional<std::string> OpenFile(const std::string& file_name,
+                                      std::span<const TFileFilter> filters) override;
+  std::optional<std::string> SaveFile(const std::string& file_name,
+                                      std::span<const TFileFilter> filters) override;
+  std::optional<std::int32_t> ChooseColor(std::int32_t initial_rgb) override;
+  void ShowMessage(const std::string& text) override;
+  int AskYesNo(const std::string& text, const std::string& caption) override;
+  void ShowError(const std::string& text) override;
+
+ private:
+  TQtToolkit& toolkit_;
+  QWidget* owner_ = nullptr;
 };
 
 }  // namespace routemill

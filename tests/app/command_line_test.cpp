@@ -38,13 +38,15 @@ class ProgramRun {
 
   // Runs the program; with exit_after_start_up it ends as "Exit" would once its window shows.
   void Run(const QStringList& arguments, bool exit_after_start_up = true) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Path("config"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), Path("data"));
+    QProcessEnvironment environment = Environment();
     environment.insert(QStringLiteral("ROUTEMILL_TEST_LOG"), Path("log"));
     if (exit_after_start_up) environment.insert(QStringLiteral("ROUTEMILL_TEST_EXIT"), "1");
+    Run(arguments, environment);
+  }
+
+  // Runs the program as a user would, without the test seam, in the given environment.
+  void Run(const QStringList& arguments, const QProcessEnvironment& environment) {
+    QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder_.path());
     process.start(Path("routemill"), arguments);
@@ -52,6 +54,14 @@ class ProgramRun {
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
     log_ = ReadFile("log").split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  }
+
+  QProcessEnvironment Environment() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Path("config"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), Path("data"));
+    return environment;
   }
 
   QString Field(const char* name) const {
@@ -191,9 +201,24 @@ TEST(AutomaticModeTest, SettingsThatCannotBeStoredAreReportedAndTheProgramStillE
 }
 
 TEST(AutomaticModeTest, QtOptionsOnTheCommandLineAreFileArguments) {
+  for (const char* option : {"-style", "-platform", "-reverse"}) {
+    ProgramRun run;
+    run.Run({QString::fromLatin1(option), QStringLiteral("no-such-platform")});
+    EXPECT_EQ(run.Field("Edit1"), QString::fromLatin1(option));
+  }
+}
+
+// A display that cannot be opened would abort the program as soon as the toolkit starts.
+TEST(AutomaticModeTest, ASuccessfulConversionStartsNoWindowSystem) {
   ProgramRun run;
-  run.Run({QStringLiteral("-style"), QStringLiteral("fusion.trk")});
-  EXPECT_EQ(run.Field("Edit1"), QStringLiteral("-style"));
+  const QString track = run.CopyTrack("track20090315_74213.trk");
+  QProcessEnvironment environment = run.Environment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+  environment.remove(QStringLiteral("DISPLAY"));
+  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  run.Run({QStringLiteral("auto"), track}, environment);
+  EXPECT_TRUE(run.ReadFile("track20090315_74213.kml").contains(QStringLiteral("</kml>")));
+  EXPECT_TRUE(run.ReadFile("routemill.ini").contains(QStringLiteral("trk=") + track));
 }
 
 TEST(AutomaticModeTest, APathWithBlanksArrivesAsOneArgument) {

@@ -1,16 +1,14 @@
 // Pictures of the windows for looking at the layout: the main window with no panel, with the
 // name panel and with the file panel open, and the About box. Written to <build>/screenshots/.
-#include <QCheckBox>
 #include <QDir>
 #include <QPixmap>
 
-#include "form_sandbox.h"
-#include "ui/about_box.h"
+#include "window_sandbox.h"
 
 namespace routemill {
 namespace {
 
-using ScreenshotTest = FormSandbox;
+using ScreenshotTest = WindowSandbox;
 
 void Save(QWidget& window, const char* name) {
   const QString folder = QStringLiteral(ROUTEMILL_BUILD_DIR "/screenshots");
@@ -22,17 +20,15 @@ void Save(QWidget& window, const char* name) {
 
 TEST_F(ScreenshotTest, SavesEveryPanelStateAndTheAboutBox) {
   StartUp();
-  form_->ShowCentred();
-  EXPECT_EQ(form_->size(), QSize(329, 441));
-  Save(*form_, "main-window.png");
-  form_->CheckBox4->setChecked(true);
-  Save(*form_, "main-window-name-panel.png");
-  form_->CheckBox5->setChecked(true);
-  Save(*form_, "main-window-file-panel.png");
-  TAboutBox about_box;
-  form_->SetAboutBox(&about_box);
-  form_->Button5Click();
-  Save(about_box, "about-box.png");
+  Display();
+  EXPECT_EQ(window_->size(), QSize(329, 441));
+  Save(*window_, "main-window.png");
+  form_->CheckBoxChanged(TComponent::CheckBox4, true);
+  Save(*window_, "main-window-name-panel.png");
+  form_->CheckBoxChanged(TComponent::CheckBox5, true);
+  Save(*window_, "main-window-file-panel.png");
+  form_->Click(TComponent::Button5);
+  Save(about_box_, "about-box.png");
 }
 
 }  // namespace

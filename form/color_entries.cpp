@@ -1,4 +1,4 @@
-#include "ui/color_entries.h"
+#include "form/color_entries.h"
 
 #include <array>
 
@@ -77,7 +77,5 @@ int ColorEntryOfValue(std::int32_t value) {
   }
   return kCustomColorEntry;
 }
-
-std::uint32_t ResolvedRgb(std::int32_t value) { return ResolveColorValue(value) & 0xFFFFFFu; }
 
 }  // namespace routemill

@@ -8,7 +8,7 @@
 namespace routemill {
 
 struct TColorEntry {
-  const char* Name;  // UTF-8
+  const char* Name;  // UTF-8: shown by a face, never stored or written
   std::int32_t Value;
 };
 
@@ -19,9 +19,5 @@ std::span<const TColorEntry> ColorEntries();
 
 // The first entry after the custom entry holding value, or kCustomColorEntry when none does.
 int ColorEntryOfValue(std::int32_t value);
-
-// The RGB value (red in the low byte) that a colour value stands for now: system colours are
-// resolved, the top byte of any other value is ignored.
-std::uint32_t ResolvedRgb(std::int32_t value);
 
 }  // namespace routemill

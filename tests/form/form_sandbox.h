@@ -1,0 +1,119 @@
+#pragma once
+// A form with recording dialogs and events, in a throw-away folder that stands for the program's
+// folder (the settings file lies there) and holds the desktop's configuration and data folders.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "form/sdi_app_form.h"
+#include "shell/association.h"
+#include "support/temp_dir.h"
+
+namespace routemill {
+
+class FakeDialogs : public TUserDialogs {
+ public:
+  std::optional<std::string> open_answer, save_answer;
+  std::optional<std::int32_t> color_answer;
+  int question_answer = kIdNo;
+
+  std::vector<std::string> open_presets, save_presets, messages, errors, questions;
+  std::vector<std::vector<std::string>> open_filters, save_filters;
+  std::vector<std::int32_t> color_presets;
+
+  std::optional<std::string> OpenFile(const std::string& file_name,
+                                      std::span<const TFileFilter> filters) override {
+    open_presets.push_back(file_name);
+    open_filters.push_back(Captions(filters));
+    return open_answer;
+  }
+  std::optional<std::string> SaveFile(const std::string& file_name,
+                                      std::span<const TFileFilter> filters) override {
+    save_presets.push_back(file_name);
+    save_filters.push_back(Captions(filters));
+    return save_answer;
+  }
+  std::optional<std::int32_t> ChooseColor(std::int32_t initial_rgb) override {
+    color_presets.push_back(initial_rgb);
+    return color_answer;
+  }
+  void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  int AskYesNo(const std::string& text, const std::string& caption) override {
+    questions.push_back(caption + ": " + text);
+    return question_answer;
+  }
+  void ShowError(const std::string& text) override { errors.push_back(text); }
+
+ private:
+  static std::vector<std::string> Captions(std::span<const TFileFilter> filters) {
+    std::vector<std::string> captions;
+    for (const TFileFilter& filter : filters)
+      captions.push_back(std::string(filter.Caption) + "|" + filter.Pattern);
+    return captions;
+  }
+};
+
+// Records what the form tells its face, and passes it on to a face when there is one.
+class RecordingEvents : public TFormEvents {
+ public:
+  std::vector<TComponent> changes;
+  int end_requests = 0;
+  int about_requests = 0;
+  TFormEvents* next = nullptr;
+
+  void ComponentChanged(TComponent component) override {
+    changes.push_back(component);
+    if (next) next->ComponentChanged(component);
+  }
+  void EndRequested() override {
+    ++end_requests;
+    if (next) next->EndRequested();
+  }
+  void AboutRequested() override {
+    ++about_requests;
+    if (next) next->AboutRequested();
+  }
+};
+
+class FormSandbox : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::setenv("XDG_CONFIG_HOME", Path("config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", Path("data").c_str(), 1);
+    IgnoreRegisterClick = false;
+    form_ = std::make_unique<TSDIAppForm>(dialogs_);
+    form_->SetEvents(&events_);
+  }
+
+  std::string Path(const std::string& name) const { return folder_.Path(name); }
+  std::string ExecutablePath() const { return Path("routemill"); }
+  std::string IniPath() const { return Path("routemill.ini"); }
+
+  void WriteFile(const std::string& name, const std::string& text) const {
+    testing::WriteFile(Path(name), text);
+  }
+  std::string ReadFile(const std::string& path) const {
+    return testing::ReadFile(path).value_or(std::string());
+  }
+  bool Exists(const std::string& path) const { return testing::ReadFile(path).has_value(); }
+  // A fixture track file copied into the sandbox under the given name.
+  std::string CopyTrack(const std::string& name,
+                        const char* fixture = "track20080703_173036.trk") const {
+    WriteFile(name, *testing::ReadFile(std::string(ROUTEMILL_FIXTURES_DIR "/") + fixture));
+    return Path(name);
+  }
+
+  void StartUp(const std::vector<std::string>& arguments = {}) {
+    form_->FormShow({ExecutablePath(), arguments});
+  }
+
+  testing::TempDir folder_;
+  FakeDialogs dialogs_;
+  RecordingEvents events_;
+  std::unique_ptr<TSDIAppForm> form_;
+};
+
+}  // namespace routemill

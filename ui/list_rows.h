@@ -1,0 +1,10 @@
+#pragma once
+// The drop-down lists show a fixed number of rows of a fixed height, with a scroll bar for the
+// rest, whatever the style would do (some styles open a list as tall as the screen).
+class QComboBox;
+
+namespace routemill {
+
+void SetListRows(QComboBox& box, int visible_rows, int row_height);
+
+}  // namespace routemill
