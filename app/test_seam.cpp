@@ -1,6 +1,5 @@
 #include "app/test_seam.h"
 
-#include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -38,10 +37,12 @@ class TLogFile {
 };
 
 // Logs each dialog and answers it at once. Like a real modal box, each runs the event loop once
-// while it is "open" (when there is one), so that events posted before it are handled inside it.
+// while it is "open" (when a window system runs), so that events posted before it are handled
+// inside it.
 class TLoggingDialogs : public TUserDialogs {
  public:
-  explicit TLoggingDialogs(TLogFile& log) : log_(log) {}
+  TLoggingDialogs(TLogFile& log, std::function<void()> process_events)
+      : log_(log), process_events_(std::move(process_events)) {}
 
   std::optional<std::string> OpenFile(const std::string& file_name,
                                       std::span<const TFileFilter>) override {
@@ -67,10 +68,11 @@ class TLoggingDialogs : public TUserDialogs {
  private:
   void Modal(const std::string& line) {
     log_.Line(line);
-    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+    process_events_();
   }
 
   TLogFile& log_;
+  std::function<void()> process_events_;
 };
 
 class TLoggingEvents : public TFormEvents {
@@ -98,7 +100,8 @@ std::string Flag(bool on) { return on ? "1" : "0"; }
 
 class TLoggingSeam : public TTestSeam {
  public:
-  explicit TLoggingSeam(const char* log_path) : log_(log_path), dialogs_(log_), events_(log_) {}
+  TLoggingSeam(const char* log_path, std::function<void()> process_events)
+      : log_(log_path), dialogs_(log_, std::move(process_events)), events_(log_) {}
 
   TUserDialogs& Dialogs() override { return dialogs_; }
 
@@ -138,10 +141,10 @@ class TLoggingSeam : public TTestSeam {
 
 }  // namespace
 
-std::unique_ptr<TTestSeam> TestSeamFromEnvironment() {
+std::unique_ptr<TTestSeam> TestSeamFromEnvironment(std::function<void()> process_events) {
   const char* log_path = std::getenv("ROUTEMILL_TEST_LOG");
   if (!log_path || !*log_path) return nullptr;
-  return std::make_unique<TLoggingSeam>(log_path);
+  return std::make_unique<TLoggingSeam>(log_path, std::move(process_events));
 }
 
 }  // namespace routemill

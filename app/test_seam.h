@@ -11,6 +11,7 @@
 //    once after an automatic conversion), "window-shown" is logged followed by one
 //    "field <name>=<value>" line per field of the window;
 //  - with ROUTEMILL_TEST_EXIT=1 the program then ends as the "Exit" button ends it.
+#include <functional>
 #include <memory>
 
 namespace routemill {
@@ -29,7 +30,8 @@ class TTestSeam {
   virtual void AfterStartUp(TSDIAppForm& form) = 0;
 };
 
-// The seam when the environment asks for it, else nothing.
-std::unique_ptr<TTestSeam> TestSeamFromEnvironment();
+// The seam when the environment asks for it, else nothing. process_events handles the waiting
+// events of the window system, if one is running.
+std::unique_ptr<TTestSeam> TestSeamFromEnvironment(std::function<void()> process_events);
 
 }  // namespace routemill

@@ -71,6 +71,7 @@ int main() {
   fs::create_directories(folder);
   const fs::path program = folder / "routemill";
   fs::copy_file(ROUTEMILL_EXECUTABLE, program);
+  fs::copy_file(ROUTEMILL_QT_FACE, folder / "routemill-qt.so");
   const fs::path track = folder / "track20090315_74213.trk";
   WriteTrack(track);
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -93,7 +94,7 @@ int main() {
   std::printf("bare Qt Widgets start+exit:   %.1f ms (median)\n", bare_ms);
   std::printf("routemill auto start+exit:    %.1f ms (median)%s\n", automatic_ms,
               converted ? "" : "  -- NO OUTPUT WRITTEN");
-  std::printf("ratio:                        %.2f (target at most 1.50)\n", automatic_ms / bare_ms);
+  std::printf("ratio:                        %.2f (target at most 0.80)\n", automatic_ms / bare_ms);
   fs::remove_all(folder);
   return converted ? 0 : 1;
 }

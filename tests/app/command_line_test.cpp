@@ -17,6 +17,7 @@ class ProgramRun {
   ProgramRun() {
     EXPECT_TRUE(folder_.isValid());
     EXPECT_TRUE(QFile::copy(QStringLiteral(ROUTEMILL_EXECUTABLE), Path("routemill")));
+    EXPECT_TRUE(QFile::copy(QStringLiteral(ROUTEMILL_QT_FACE), Path("routemill-qt.so")));
   }
 
   QString Path(const QString& name) const { return folder_.filePath(name); }

@@ -1,0 +1,43 @@
+#include "app/face_loader.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/path_parts.h"
+
+namespace routemill {
+namespace {
+
+constexpr const char* kModuleName = "routemill-qt.so";
+
+}  // namespace
+
+std::string FaceModulePath(const std::string& executable_path) {
+  const std::string folder{DirectoryPart(executable_path)};
+  const std::string beside = folder + kModuleName;
+  if (::access(beside.c_str(), F_OK) == 0) return beside;
+  return folder + ROUTEMILL_FACE_DIR_FROM_PROGRAM + kModuleName;
+}
+
+TFaceLoader::TFaceLoader(std::string module_path, const char* program_name)
+    : module_path_(std::move(module_path)), program_name_(program_name) {}
+
+// The face goes before its module; the module stays loaded, as Qt expects of itself.
+TFaceLoader::~TFaceLoader() { face_.reset(); }
+
+TFace& TFaceLoader::Face() {
+  if (face_) return *face_;
+  module_ = ::dlopen(module_path_.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* factory = module_ ? ::dlsym(module_, kFaceFactoryName) : nullptr;
+  if (!factory) {
+    std::fprintf(stderr, "routemill: cannot load the window: %s\n", ::dlerror());
+    std::exit(1);
+  }
+  face_.reset(reinterpret_cast<TFaceFactory>(factory)(program_name_));
+  return *face_;
+}
+
+}  // namespace routemill
