@@ -1,8 +1,9 @@
 #include "ui/frame_centring.h"
 
-#include <QEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace routemill {
 namespace {
@@ -14,28 +15,37 @@ void Centre(QWidget& window, TCentreArea area) {
   QRect frame = window.frameGeometry();
   frame.moveCenter(
       (area == TCentreArea::WorkArea ? screen->availableGeometry() : screen->geometry()).center());
-  window.move(frame.topLeft());  // move() places the frame's top-left corner
+  window.move(frame.topLeft());  // before the window is shown: its position includes the frame
+  if (QWindow* handle = window.windowHandle(); handle && handle->isVisible())
+    handle->setFramePosition(frame.topLeft());
 }
 
-// Centres the window again when its frame appears, then removes itself.
+// Looks for the window's frame for a short while after the window is shown (a window manager
+// sends the frame's size a little after mapping the window) and centres the window again when it
+// appears.
 class TFrameWatch : public QObject {
  public:
-  TFrameWatch(QWidget& window, TCentreArea area) : QObject(&window), window_(window), area_(area) {}
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    const auto type = event->type();
-    if (watched == &window_ && (type == QEvent::Move || type == QEvent::Resize) &&
-        HasFrame(window_)) {
-      window_.removeEventFilter(this);
-      Centre(window_, area_);
-      deleteLater();
-    }
-    return false;
+  TFrameWatch(QWidget& window, TCentreArea area) : QObject(&window), window_(window), area_(area) {
+    timer_.setInterval(20);
+    connect(&timer_, &QTimer::timeout, this, &TFrameWatch::Look);
+    timer_.start();
   }
 
  private:
+  void Look() {
+    const bool framed = window_.isVisible() && HasFrame(window_);
+    if (framed) Centre(window_, area_);
+    if (framed || ++looks_ == kMaxLooks) {
+      timer_.stop();
+      deleteLater();
+    }
+  }
+
+  static constexpr int kMaxLooks = 50;  // one second
   QWidget& window_;
   TCentreArea area_;
+  QTimer timer_;
+  int looks_ = 0;
 };
 
 }  // namespace
@@ -43,7 +53,7 @@ class TFrameWatch : public QObject {
 void CentreWhenFramed(QWidget& window, TCentreArea area) {
   window.winId();  // creates the platform window, which may already know its frame
   Centre(window, area);
-  if (!HasFrame(window)) window.installEventFilter(new TFrameWatch(window, area));
+  if (!HasFrame(window)) new TFrameWatch(window, area);
 }
 
 }  // namespace routemill

@@ -13,11 +13,10 @@
 
 #include "platform/codepage.h"
 #include "platform/posix/charset_posix.h"
+#include "platform/text_helpers.h"
 
 namespace routemill {
 namespace {
-
-constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
 // What a character the code page cannot represent becomes.
 constexpr char kDefaultCharacter = '?';
@@ -386,9 +385,9 @@ std::string CharsetToUtf8(std::string_view text, const char* charset) {
       continue;
     }
     // EILSEQ or a sequence cut off at the end: one replacement, then on after its first byte.
-    if (result.size() - filled < kReplacementCharacter.size()) result.resize(result.size() * 2);
-    result.replace(filled, kReplacementCharacter.size(), kReplacementCharacter);
-    filled += kReplacementCharacter.size();
+    if (result.size() - filled < kUtf8ReplacementCharacter.size()) result.resize(result.size() * 2);
+    result.replace(filled, kUtf8ReplacementCharacter.size(), kUtf8ReplacementCharacter);
+    filled += kUtf8ReplacementCharacter.size();
     ++in;
     --in_left;
   }

@@ -16,6 +16,8 @@
 #include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/posix/charset_posix.h"
+#include "support/locale_scope.h"
+#include "support/temp_dir.h"
 
 namespace routemill {
 namespace {
@@ -141,76 +143,20 @@ TEST(CharsetToUtf16, DecodesCharactersAndEscapesTheRest) {
   }
 }
 
-// Locales built for the tests in a folder of their own (LOCPATH), since a system need not have
-// any but C.UTF-8 installed. A locale that cannot be built fails the tests.
-class CodePageLocaleTest : public ::testing::Test {
- protected:
-  struct Locale {
-    const char* name;
-    const char* codeset;
-  };
-  static constexpr Locale kUtf8{"de_DE.UTF-8", "UTF-8"};
-  static constexpr Locale kLatin1{"de_DE.ISO-8859-1", "ISO-8859-1"};
-  static constexpr Locale kCp1252{"de_DE.CP1252", "CP1252"};
-  static constexpr Locale kLocales[] = {kUtf8, kLatin1, kCp1252};
-
-  static void SetUpTestSuite() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "routemill-loc-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-      build_error_ = "no folder for the locales";
-      return;
-    }
-    folder_ = pattern;
-    for (const Locale& locale : kLocales) {
-      const std::string name = locale.name;
-      const std::string command = "localedef -i de_DE -f " + std::string(locale.codeset) + " '" +
-                                  pattern + "/" + name + "' 2>&1";
-      if (std::system(command.c_str()) != 0) build_error_ += "localedef failed: " + command + "\n";
-    }
-  }
-  static void TearDownTestSuite() {
-    std::error_code ignored;
-    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
-  }
-
-  void SetUp() override {
-    ASSERT_EQ(build_error_, "");
-    if (const char* path = std::getenv("LOCPATH")) previous_path_ = path;
-    previous_locale_ = std::setlocale(LC_CTYPE, nullptr);
-    ::setenv("LOCPATH", folder_.c_str(), 1);
-  }
-  void TearDown() override {
-    std::setlocale(LC_CTYPE, previous_locale_.c_str());
-    if (previous_path_) {
-      ::setenv("LOCPATH", previous_path_->c_str(), 1);
-    } else {
-      ::unsetenv("LOCPATH");
-    }
-  }
-
-  // Switches LC_CTYPE; false (with a failure) when the locale did not take effect.
-  static bool Use(const Locale& locale) {
-    if (std::setlocale(LC_CTYPE, locale.name) == nullptr) {
-      ADD_FAILURE() << "locale " << locale.name << " cannot be selected";
-      return false;
-    }
-    if (std::string(::nl_langinfo(CODESET)) != locale.codeset) {
-      ADD_FAILURE() << "locale " << locale.name << " has the charset " << ::nl_langinfo(CODESET);
-      return false;
-    }
-    return true;
-  }
-
-  static inline std::string build_error_;
-  static inline std::string folder_;
-  std::optional<std::string> previous_path_;
-  std::string previous_locale_;
+// Locales the tests build for themselves (support/locale_scope.h), since a system need not have
+// any but C.UTF-8 installed.
+struct Locale {
+  const char* name;
 };
+constexpr Locale kUtf8{"de_DE.UTF-8"};
+constexpr Locale kLatin1{"de_DE.ISO-8859-1"};
+constexpr Locale kCp1252{"de_DE.CP1252"};
+constexpr Locale kLocales[] = {kUtf8, kLatin1, kCp1252};
 
-TEST_F(CodePageLocaleTest, EveryByteStringComesBackExactly) {
+TEST(CodePageLocaleTest, EveryByteStringComesBackExactly) {
   for (const Locale& locale : kLocales) {
-    if (!Use(locale)) continue;
+    testing::LocaleScope scope(locale.name);
+    if (!scope.Selected()) continue;
     ExpectEveryRoundTripExact(
         locale.name, [](std::string_view bytes) { return AnsiToUtf16(bytes); },
         [](std::u16string_view text) { return Utf16ToAnsi(text); });
@@ -218,7 +164,7 @@ TEST_F(CodePageLocaleTest, EveryByteStringComesBackExactly) {
 }
 
 // Texts that convert both ways: the bytes decode to the text and the text encodes to the bytes.
-TEST_F(CodePageLocaleTest, DecodesAndEncodesTexts) {
+TEST(CodePageLocaleTest, DecodesAndEncodesTexts) {
   struct Case {
     Locale locale;
     std::string bytes;
@@ -250,7 +196,8 @@ TEST_F(CodePageLocaleTest, DecodesAndEncodesTexts) {
       {kCp1252, "\x81\x8D\x8F\x90\x9D", u"\xDC81\xDC8D\xDC8F\xDC90\xDC9D"},
   };
   for (const Case& c : cases) {
-    if (!Use(c.locale)) continue;
+    testing::LocaleScope scope(c.locale.name);
+    if (!scope.Selected()) continue;
     EXPECT_EQ(AnsiToUtf16(c.bytes), c.text) << c.locale.name << ": " << Hex(c.bytes);
     EXPECT_EQ(Utf16ToAnsi(c.text), c.bytes) << c.locale.name << ": " << Hex(c.bytes);
   }
@@ -258,7 +205,7 @@ TEST_F(CodePageLocaleTest, DecodesAndEncodesTexts) {
 
 // Characters the code page cannot represent and lone surrogates that stand for no byte become
 // "?", one per character.
-TEST_F(CodePageLocaleTest, UnrepresentableCharactersBecomeQuestionMarks) {
+TEST(CodePageLocaleTest, UnrepresentableCharactersBecomeQuestionMarks) {
   struct Case {
     Locale locale;
     std::u16string text;
@@ -271,12 +218,13 @@ TEST_F(CodePageLocaleTest, UnrepresentableCharactersBecomeQuestionMarks) {
       {kLatin1, u"a\xD800 \xDC00 \xDCFF", "a? ? \xFF"},
   };
   for (const Case& c : cases) {
-    if (!Use(c.locale)) continue;
+    testing::LocaleScope scope(c.locale.name);
+    if (!scope.Selected()) continue;
     EXPECT_EQ(Utf16ToAnsi(c.text), c.bytes) << c.locale.name;
   }
 }
 
-TEST_F(CodePageLocaleTest, ProgramTextsReachTheCodePage) {
+TEST(CodePageLocaleTest, ProgramTextsReachTheCodePage) {
   struct Case {
     Locale locale;
     std::string utf8;
@@ -292,15 +240,20 @@ TEST_F(CodePageLocaleTest, ProgramTextsReachTheCodePage) {
        "ffnet 5 \x80"},
   };
   for (const Case& c : cases) {
-    if (!Use(c.locale)) continue;
+    testing::LocaleScope scope(c.locale.name);
+    if (!scope.Selected()) continue;
     EXPECT_EQ(Utf8ToAnsi(c.utf8), c.bytes) << c.locale.name;
   }
 }
 
 // The path keeps its bytes; the German words around it are in the code page.
-TEST_F(CodePageLocaleTest, FileErrorsHoldThePathBytesAndTheTextInTheCodePage) {
-  if (!Use(kLatin1)) return;
-  const std::string path = folder_ + "/\xDC" + "bersicht.trk";
+TEST(CodePageLocaleTest, FileErrorsHoldThePathBytesAndTheTextInTheCodePage) {
+  testing::LocaleScope scope(kLatin1.name);
+  if (!scope.Selected()) return;
+  const testing::TempDir folder;
+  const std::string path = folder.Path(
+      "\xDC"
+      "bersicht.trk");
   try {
     ReadWholeFile(path);
     ADD_FAILURE() << "no error";
