@@ -22,12 +22,30 @@ void TSDIAppForm::StartUp(const TStartupEnvironment& environment) {
   if (command_line.Automatic) Button3Click();
 }
 
+namespace {
+
+// The edits and the texts of the settings record they show.
+struct TTextField {
+  TEdit TSDIAppForm::*Edit;
+  std::string TConversionSettings::*Field;
+};
+
+constexpr TTextField kTextFields[] = {
+    {&TSDIAppForm::Edit1, &TConversionSettings::InputFile},
+    {&TSDIAppForm::Edit2, &TConversionSettings::OutputFile},
+    {&TSDIAppForm::Edit3, &TConversionSettings::FolderName},
+    {&TSDIAppForm::Edit5, &TConversionSettings::PlacemarkName},
+    {&TSDIAppForm::Edit4, &TConversionSettings::NameExpr},
+    {&TSDIAppForm::Edit6, &TConversionSettings::NameTemplate},
+    {&TSDIAppForm::Edit7, &TConversionSettings::FileExpr},
+    {&TSDIAppForm::Edit8, &TConversionSettings::FileTemplate},
+};
+
+}  // namespace
+
 TConversionSettings TSDIAppForm::ReadSettings() const {
   TConversionSettings settings;
-  settings.InputFile = Edit1.Text();
-  settings.OutputFile = Edit2.Text();
-  settings.FolderName = Edit3.Text();
-  settings.PlacemarkName = Edit5.Text();
+  for (const TTextField& text : kTextFields) settings.*text.Field = (this->*text.Edit).Text();
   settings.Description = Memo1.Text();
   settings.LineColor = ColorBox1.Value();
   settings.Transparency = TrackBar1.Position();
@@ -36,24 +54,14 @@ TConversionSettings TSDIAppForm::ReadSettings() const {
   settings.Extrude = CheckBox2.Checked();
   settings.ExportHeight = CheckBox1.Checked();
   settings.SpeedAsHeight = CheckBox6.Checked();
-  settings.NameExpr = Edit4.Text();
-  settings.NameTemplate = Edit6.Text();
-  settings.FileExpr = Edit7.Text();
-  settings.FileTemplate = Edit8.Text();
   return settings;
 }
 
 // In the order of loading: the height boxes run their handlers as they change, the enabling
 // rules run once more with no panel open, and only then come colour, transparency and width.
+// The width text follows the width index.
 void TSDIAppForm::LoadIntoComponents(const TConversionSettings& settings) {
-  Edit1.SetText(settings.InputFile);
-  Edit2.SetText(settings.OutputFile);
-  Edit3.SetText(settings.FolderName);
-  Edit5.SetText(settings.PlacemarkName);
-  Edit4.SetText(settings.NameExpr);
-  Edit6.SetText(settings.NameTemplate);
-  Edit7.SetText(settings.FileExpr);
-  Edit8.SetText(settings.FileTemplate);
+  for (const TTextField& text : kTextFields) (this->*text.Edit).SetText(settings.*text.Field);
   Memo1.SetText(settings.Description);
   CheckBox1.SetChecked(settings.ExportHeight);
   CheckBox6.SetChecked(settings.SpeedAsHeight);

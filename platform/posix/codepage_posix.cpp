@@ -128,7 +128,11 @@ std::size_t DecodeUtf8(std::string_view text, char32_t& code_point) {
   return length;
 }
 
-std::u16string Utf8ToUtf16Escaped(std::string_view text) {
+// Decodes code-page bytes: an ASCII byte stands for itself; at any other byte decode_high(rest,
+// out) appends the character that rest begins with and returns how many bytes it took, or 0 when
+// no character begins there, and the byte is escaped.
+template <typename DecodeHigh>
+std::u16string DecodeEscaping(std::string_view text, DecodeHigh decode_high) {
   std::u16string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
@@ -136,11 +140,7 @@ std::u16string Utf8ToUtf16Escaped(std::string_view text) {
     if (byte < 0x80) {
       out += static_cast<char16_t>(byte);
       ++i;
-      continue;
-    }
-    char32_t code_point = 0;
-    if (const std::size_t length = DecodeUtf8(text.substr(i), code_point)) {
-      AppendUtf16(out, code_point);
+    } else if (const std::size_t length = decode_high(text.substr(i), out)) {
       i += length;
     } else {
       AppendEscape(out, byte);
@@ -150,8 +150,15 @@ std::u16string Utf8ToUtf16Escaped(std::string_view text) {
   return out;
 }
 
-// Walks UTF-16 text: an escaped byte (U+DC80..U+DCFF standing alone) becomes that byte, any other
-// lone surrogate the default character; every character is handed to append(out, code point).
+std::u16string Utf8ToUtf16Escaped(std::string_view text) {
+  return DecodeEscaping(text, [](std::string_view rest, std::u16string& out) {
+    char32_t code_point = 0;
+    const std::size_t length = DecodeUtf8(rest, code_point);
+    if (length) AppendUtf16(out, code_point);
+    return length;
+  });
+}
+
 template <typename Append>
 std::string EncodeUtf16(std::u16string_view text, Append&& append) {
   std::string out;
@@ -263,28 +270,14 @@ class CharsetCodec {
   const std::string& charset() const { return charset_; }
 
   std::u16string Decode(std::string_view text) {
-    std::u16string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-      const auto byte = static_cast<unsigned char>(text[i]);
-      if (byte < 0x80) {
-        out += static_cast<char16_t>(byte);
-        ++i;
-        continue;
-      }
-      const HighByte& entry = high_bytes_[byte - 0x80];
+    return DecodeEscaping(text, [this](std::string_view rest, std::u16string& out) -> std::size_t {
+      const HighByte& entry = high_bytes_[static_cast<unsigned char>(rest[0]) - 0x80];
       if (entry.kind == Kind::kCharacter) {
         out += entry.units;
-        ++i;
-      } else if (const std::size_t length =
-                     entry.kind == Kind::kLead ? DecodeSequence(text.substr(i), out) : 0) {
-        i += length;
-      } else {
-        AppendEscape(out, byte);
-        ++i;
+        return 1;
       }
-    }
-    return out;
+      return entry.kind == Kind::kLead ? DecodeSequence(rest, out) : 0;
+    });
   }
 
   std::string Encode(std::u16string_view text) {
