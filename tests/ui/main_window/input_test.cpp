@@ -32,6 +32,8 @@ TEST_F(InputTest, TypingClickingAndSlidingChangeTheComponents) {
   QTest::keyClick(memo, Qt::Key_Return);
   QTest::keyClicks(memo, QStringLiteral("b"));
   EXPECT_EQ(form_->Memo1.Text(), "a\r\nb");
+  memo->setPlainText(QStringLiteral("no\u00A0break\nnext"));  // as pasted
+  EXPECT_EQ(form_->Memo1.Text(), "no\xC2\xA0" "break\r\nnext") << "every character kept";
 
   QTest::mouseClick(Find("CheckBox1"), Qt::LeftButton);
   EXPECT_TRUE(form_->CheckBox1.Checked());
