@@ -10,6 +10,9 @@ packages=(
   libxml2-dev libxml2-utils gdal-bin
   fonts-wine shared-mime-info desktop-file-utils xdg-utils libfile-mimeinfo-perl libglib2.0-bin
   locales
+  # The Windows build: cross compiler, Wine to run its tests, a display and screenshots for its
+  # window tests, the installer compiler, and dpkg-source for the PCRE2 source package.
+  g++-mingw-w64-x86-64-posix wine xvfb xdotool imagemagick nsis dpkg-dev
 )
 
 missing=()

@@ -1,4 +1,4 @@
-// Windows finds the association in the registry alone.
+// Systems with no desktop record of their own: the association lives in the registry alone.
 #include "shell/desktop_association.h"
 
 namespace routemill {

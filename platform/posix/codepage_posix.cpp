@@ -12,17 +12,20 @@
 #include <unordered_map>
 
 #include "platform/codepage.h"
+#include "platform/escaped_utf16.h"
 #include "platform/posix/charset_posix.h"
 #include "platform/text_helpers.h"
 
 namespace routemill {
 namespace {
 
-// What a character the code page cannot represent becomes.
-constexpr char kDefaultCharacter = '?';
-
-// A byte that is not valid in the code page stands in UTF-16 for itself as U+DC00 + byte.
-constexpr char16_t kEscapeBase = 0xDC00;
+using escaped_utf16::AppendUtf16;
+using escaped_utf16::DecodeEscaping;
+using escaped_utf16::EncodeEscaping;
+using escaped_utf16::IsHighSurrogate;
+using escaped_utf16::IsLowSurrogate;
+using escaped_utf16::IsSurrogate;
+using escaped_utf16::kDefaultCharacter;
 
 // The longest byte sequence of one character that a multi-byte charset is searched for.
 constexpr std::size_t kLongestSequence = 8;
@@ -55,133 +58,6 @@ class IconvHandle {
  private:
   iconv_t handle_;
 };
-
-bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
-bool IsHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
-void AppendUtf16(std::u16string& out, char32_t code_point) {
-  if (code_point < 0x10000) {
-    out += static_cast<char16_t>(code_point);
-  } else {
-    code_point -= 0x10000;
-    out += static_cast<char16_t>(0xD800 + (code_point >> 10));
-    out += static_cast<char16_t>(0xDC00 + (code_point & 0x3FF));
-  }
-}
-
-void AppendUtf8(std::string& out, char32_t code_point) {
-  if (code_point < 0x80) {
-    out += static_cast<char>(code_point);
-  } else if (code_point < 0x800) {
-    out += static_cast<char>(0xC0 | (code_point >> 6));
-    out += static_cast<char>(0x80 | (code_point & 0x3F));
-  } else if (code_point < 0x10000) {
-    out += static_cast<char>(0xE0 | (code_point >> 12));
-    out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code_point & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code_point >> 18));
-    out += static_cast<char>(0x80 | ((code_point >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code_point & 0x3F));
-  }
-}
-
-void AppendEscape(std::u16string& out, unsigned char byte) {
-  out += static_cast<char16_t>(kEscapeBase + byte);
-}
-
-// The length of the well-formed UTF-8 sequence at the start of text (1 to 4), its code point in
-// code_point; 0 when the first byte begins none: a stray continuation byte, an overlong form, an
-// encoded surrogate, a code point above U+10FFFF or a sequence cut off.
-std::size_t DecodeUtf8(std::string_view text, char32_t& code_point) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) {
-    code_point = lead;
-    return 1;
-  }
-  std::size_t length = 0;
-  unsigned char low = 0x80;  // the range of the second byte, narrower after some leads
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;   // overlong below U+0800
-    if (lead == 0xED) high = 0x9F;  // U+D800..U+DFFF
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;   // overlong below U+10000
-    if (lead == 0xF4) high = 0x8F;  // above U+10FFFF
-  } else {
-    return 0;
-  }
-  if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
-  char32_t value = lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-    value = (value << 6) | (byte(i) & 0x3F);
-  }
-  code_point = value;
-  return length;
-}
-
-// Decodes code-page bytes: an ASCII byte stands for itself; at any other byte decode_high(rest,
-// out) appends the character that rest begins with and returns how many bytes it took, or 0 when
-// no character begins there, and the byte is escaped.
-template <typename DecodeHigh>
-std::u16string DecodeEscaping(std::string_view text, DecodeHigh decode_high) {
-  std::u16string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < 0x80) {
-      out += static_cast<char16_t>(byte);
-      ++i;
-    } else if (const std::size_t length = decode_high(text.substr(i), out)) {
-      i += length;
-    } else {
-      AppendEscape(out, byte);
-      ++i;
-    }
-  }
-  return out;
-}
-
-std::u16string Utf8ToUtf16Escaped(std::string_view text) {
-  return DecodeEscaping(text, [](std::string_view rest, std::u16string& out) {
-    char32_t code_point = 0;
-    const std::size_t length = DecodeUtf8(rest, code_point);
-    if (length) AppendUtf16(out, code_point);
-    return length;
-  });
-}
-
-template <typename Append>
-std::string EncodeUtf16(std::u16string_view text, Append&& append) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    char32_t c = text[i++];
-    if (IsHighSurrogate(c) && i < text.size() && IsLowSurrogate(text[i])) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[i++] - 0xDC00);
-    } else if (c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF) {
-      out += static_cast<char>(c - kEscapeBase);
-      continue;
-    } else if (IsSurrogate(c)) {
-      out += kDefaultCharacter;
-      continue;
-    }
-    append(out, c);
-  }
-  return out;
-}
-
-std::string Utf16ToUtf8Escaped(std::u16string_view text) {
-  return EncodeUtf16(text, [](std::string& out, char32_t c) { AppendUtf8(out, c); });
-}
 
 std::string ToUtf16Le(char32_t code_point) {
   std::u16string units;
@@ -281,7 +157,7 @@ class CharsetCodec {
   }
 
   std::string Encode(std::u16string_view text) {
-    return EncodeUtf16(text, [this](std::string& out, char32_t c) {
+    return EncodeEscaping(text, [this](std::string& out, char32_t c) {
       if (c < 0x80) {
         out += static_cast<char>(c);
       } else if (const std::string* bytes = EncodeCharacter(c)) {
@@ -389,15 +265,15 @@ std::string CharsetToUtf8(std::string_view text, const char* charset) {
 }
 
 std::u16string CharsetToUtf16(std::string_view text, const char* charset) {
-  if (charset == nullptr || IsUtf8(charset)) return Utf8ToUtf16Escaped(text);
+  if (charset == nullptr || IsUtf8(charset)) return escaped_utf16::FromUtf8(text);
   CharsetCodec* codec = CodecFor(charset);
-  return codec != nullptr ? codec->Decode(text) : Utf8ToUtf16Escaped(text);
+  return codec != nullptr ? codec->Decode(text) : escaped_utf16::FromUtf8(text);
 }
 
 std::string Utf16ToCharset(std::u16string_view text, const char* charset) {
-  if (charset == nullptr || IsUtf8(charset)) return Utf16ToUtf8Escaped(text);
+  if (charset == nullptr || IsUtf8(charset)) return escaped_utf16::ToUtf8(text);
   CharsetCodec* codec = CodecFor(charset);
-  return codec != nullptr ? codec->Encode(text) : Utf16ToUtf8Escaped(text);
+  return codec != nullptr ? codec->Encode(text) : escaped_utf16::ToUtf8(text);
 }
 
 std::string AnsiToUtf8(std::string_view text) {
@@ -408,18 +284,18 @@ std::string AnsiToUtf8(std::string_view text) {
 
 std::u16string AnsiToUtf16(std::string_view text) {
   const char* charset = LocaleCharset();
-  return PassesUnchanged(charset) ? Utf8ToUtf16Escaped(text) : CharsetToUtf16(text, charset);
+  return PassesUnchanged(charset) ? escaped_utf16::FromUtf8(text) : CharsetToUtf16(text, charset);
 }
 
 std::string Utf16ToAnsi(std::u16string_view text) {
   const char* charset = LocaleCharset();
-  return PassesUnchanged(charset) ? Utf16ToUtf8Escaped(text) : Utf16ToCharset(text, charset);
+  return PassesUnchanged(charset) ? escaped_utf16::ToUtf8(text) : Utf16ToCharset(text, charset);
 }
 
 std::string Utf8ToAnsi(std::string_view utf8) {
   const char* charset = LocaleCharset();
   if (PassesUnchanged(charset)) return std::string(utf8);
-  return Utf16ToCharset(Utf8ToUtf16Escaped(utf8), charset);
+  return Utf16ToCharset(escaped_utf16::FromUtf8(utf8), charset);
 }
 
 bool CodePageIsUtf8() { return IsUtf8(LocaleCharset()); }

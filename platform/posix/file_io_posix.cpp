@@ -11,6 +11,7 @@
 
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "platform/file_errors.h"
 #include "platform/file_io.h"
 #include "platform/large_pages.h"
 #include "platform/path_parts.h"
@@ -66,49 +67,39 @@ std::string FullPath(const std::string& path) {
 }
 
 std::string SystemErrorText(int error_code) {
+  using enum TFileErrorReason;
   switch (error_code) {
     case ENOENT:
-      return "Das System kann die angegebene Datei nicht finden";
+      return FileErrorReasonText(kFileNotFound);
     case ENOTDIR:
-      return "Das System kann den angegebenen Pfad nicht finden";
+      return FileErrorReasonText(kPathNotFound);
     case EACCES:
     case EPERM:
-      return "Zugriff verweigert";
+      return FileErrorReasonText(kAccessDenied);
     case EROFS:
-      return Utf8ToAnsi("Das Medium ist schreibgeschützt");
+      return FileErrorReasonText(kWriteProtected);
     case ENOSPC:
-      return Utf8ToAnsi("Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden");
+      return FileErrorReasonText(kDiskFull);
     case EINVAL:
-      return "Falscher Parameter";
+      return FileErrorReasonText(kInvalidParameter);
     case EISDIR:
-      return "Der Pfad ist ein Verzeichnis";
+      return FileErrorReasonText(kIsDirectory);
     case ENAMETOOLONG:
-      return Utf8ToAnsi(
-          "Die Syntax für den Dateinamen, Verzeichnisnamen oder die Datenträgerbezeichnung ist "
-          "falsch");
+      return FileErrorReasonText(kBadName);
     case EBUSY:
     case ETXTBSY:
-      return "Der Prozess kann nicht auf die Datei zugreifen, da sie von einem anderen Prozess "
-             "verwendet wird";
+      return FileErrorReasonText(kSharingViolation);
     case EIO:
-      return Utf8ToAnsi("E/A-Gerätefehler");
+      return FileErrorReasonText(kDeviceError);
     case EDQUOT:
-      return Utf8ToAnsi("Das Kontingent des Datenträgers ist überschritten");
-    default: {
-      std::string text = std::strerror(error_code);
-      while (!text.empty() &&
-             (text.back() == '.' || static_cast<unsigned char>(text.back()) <= ' '))
-        text.pop_back();
-      return text;
-    }
+      return FileErrorReasonText(kQuotaExceeded);
+    default:
+      return WithoutFinalFullStop(std::strerror(error_code));
   }
 }
 
 TFileBytes ReadFileBytes(const std::string& path) {
-  auto fail = [&](int error) {
-    return EFOpenError("Datei \"" + FullPath(path) + Utf8ToAnsi("\" kann nicht geöffnet werden. ") +
-                       SystemErrorText(error));
-  };
+  auto fail = [&](int error) { return FileOpenError(path, error); };
   // Not blocking: opening a pipe must not wait for a writer. Reads of regular files never block.
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.get() < 0) throw fail(errno);
@@ -195,11 +186,6 @@ int WriteFileAtomically(const std::string& path, std::string_view data) {
   }
   SyncFolderOf(target);
   return 0;
-}
-
-void RaiseCreateError(const std::string& path, int error_code) {
-  throw EFCreateError("Datei \"" + FullPath(path) + "\" kann nicht erstellt werden. " +
-                      SystemErrorText(error_code));
 }
 
 bool RegularFileExists(const std::string& path) {

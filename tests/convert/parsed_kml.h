@@ -1,10 +1,10 @@
 #pragma once
-// A written KML document as libxml2 reads it.
+// A written KML document as an XML parser of the system reads it.
 #include <string>
 
 namespace routemill::testing {
 
-// The result of parsing a document with libxml2.
+// The result of parsing a document.
 struct ParsedKml {
   bool well_formed = false;
   std::string error;

@@ -1,0 +1,55 @@
+#include "platform/file_errors.h"
+
+#include "platform/codepage.h"
+#include "platform/file_io.h"
+
+namespace routemill {
+
+std::string FileErrorReasonText(TFileErrorReason reason) {
+  switch (reason) {
+    case TFileErrorReason::kFileNotFound:
+      return "Das System kann die angegebene Datei nicht finden";
+    case TFileErrorReason::kPathNotFound:
+      return "Das System kann den angegebenen Pfad nicht finden";
+    case TFileErrorReason::kAccessDenied:
+      return "Zugriff verweigert";
+    case TFileErrorReason::kWriteProtected:
+      return Utf8ToAnsi("Das Medium ist schreibgeschützt");
+    case TFileErrorReason::kDiskFull:
+      return Utf8ToAnsi("Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden");
+    case TFileErrorReason::kInvalidParameter:
+      return "Falscher Parameter";
+    case TFileErrorReason::kIsDirectory:
+      return "Der Pfad ist ein Verzeichnis";
+    case TFileErrorReason::kBadName:
+      return Utf8ToAnsi(
+          "Die Syntax für den Dateinamen, Verzeichnisnamen oder die Datenträgerbezeichnung ist "
+          "falsch");
+    case TFileErrorReason::kSharingViolation:
+      return "Der Prozess kann nicht auf die Datei zugreifen, da sie von einem anderen Prozess "
+             "verwendet wird";
+    case TFileErrorReason::kDeviceError:
+      return Utf8ToAnsi("E/A-Gerätefehler");
+    case TFileErrorReason::kQuotaExceeded:
+      return Utf8ToAnsi("Das Kontingent des Datenträgers ist überschritten");
+  }
+  return {};
+}
+
+std::string WithoutFinalFullStop(std::string text) {
+  while (!text.empty() && (text.back() == '.' || static_cast<unsigned char>(text.back()) <= ' '))
+    text.pop_back();
+  return text;
+}
+
+EFOpenError FileOpenError(const std::string& path, int error_code) {
+  return EFOpenError("Datei \"" + FullPath(path) + Utf8ToAnsi("\" kann nicht geöffnet werden. ") +
+                     SystemErrorText(error_code));
+}
+
+void RaiseCreateError(const std::string& path, int error_code) {
+  throw EFCreateError("Datei \"" + FullPath(path) + "\" kann nicht erstellt werden. " +
+                      SystemErrorText(error_code));
+}
+
+}  // namespace routemill

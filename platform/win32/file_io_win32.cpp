@@ -1,0 +1,237 @@
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <random>
+#include <string>
+#include <utility>
+
+#include "platform/codepage.h"
+#include "platform/errors.h"
+#include "platform/file_errors.h"
+#include "platform/file_io.h"
+#include "platform/large_pages.h"
+#include "platform/win32/wide_text.h"
+
+namespace routemill {
+namespace {
+
+class FileHandle {
+ public:
+  explicit FileHandle(HANDLE handle) : handle_(handle) {}
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  ~FileHandle() {
+    if (valid()) ::CloseHandle(handle_);
+  }
+  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+  HANDLE get() const { return handle_; }
+  // Closes the handle; the error code of a failed close, else 0.
+  int Close() {
+    const BOOL closed = ::CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE));
+    return closed ? 0 : static_cast<int>(::GetLastError());
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+int LastError() { return static_cast<int>(::GetLastError()); }
+
+constexpr int kDiskQuotaExceeded = 1295;  // ERROR_DISK_QUOTA_EXCEEDED
+
+// The full form of a wide path, as the system resolves it against the current folder.
+std::wstring FullWidePath(const std::wstring& path) {
+  std::wstring full(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length =
+        ::GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (length == 0) return path;
+    if (length < full.size()) {
+      full.resize(length);
+      return full;
+    }
+    full.resize(length);
+  }
+}
+
+int WriteAll(HANDLE file, std::string_view data) {
+  while (!data.empty()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(data.size(), 1u << 30));
+    DWORD written = 0;
+    if (!::WriteFile(file, data.data(), chunk, &written, nullptr)) return LastError();
+    data.remove_prefix(written);
+  }
+  return 0;
+}
+
+// A new file in the folder with a name of fixed length that no other file has; its handle is
+// opened for writing with no sharing.
+HANDLE CreateTemporaryFile(const std::wstring& folder, std::wstring& name) {
+  static constexpr wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device seed;
+  std::mt19937 random(seed());
+  std::uniform_int_distribution<std::size_t> letter(0, std::size(kLetters) - 2);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = folder + L".~rm-";
+    for (int i = 0; i < 6; ++i) name += kLetters[letter(random)];
+    const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE ||
+        (::GetLastError() != ERROR_FILE_EXISTS && ::GetLastError() != ERROR_ALREADY_EXISTS)) {
+      return file;
+    }
+  }
+  return INVALID_HANDLE_VALUE;
+}
+
+// Puts the written temporary file in place of the target, whose attributes it takes over.
+int ReplaceTarget(const std::wstring& temporary, const std::wstring& target, bool target_exists) {
+  if (target_exists &&
+      ::ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                     nullptr, nullptr)) {
+    return 0;
+  }
+  // A target that is missing (or went away meanwhile) is simply renamed into place.
+  if (target_exists && ::GetLastError() != ERROR_FILE_NOT_FOUND) return LastError();
+  if (::MoveFileExW(temporary.c_str(), target.c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    return 0;
+  }
+  return LastError();
+}
+
+}  // namespace
+
+std::string FullPath(const std::string& path) { return Narrow(FullWidePath(Wide(path))); }
+
+std::string SystemErrorText(int error_code) {
+  using enum TFileErrorReason;
+  switch (error_code) {
+    case ERROR_FILE_NOT_FOUND:
+      return FileErrorReasonText(kFileNotFound);
+    case ERROR_PATH_NOT_FOUND:
+      return FileErrorReasonText(kPathNotFound);
+    case ERROR_ACCESS_DENIED:
+      return FileErrorReasonText(kAccessDenied);
+    case ERROR_WRITE_PROTECT:
+      return FileErrorReasonText(kWriteProtected);
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return FileErrorReasonText(kDiskFull);
+    case ERROR_INVALID_PARAMETER:
+      return FileErrorReasonText(kInvalidParameter);
+    case ERROR_INVALID_NAME:
+    case ERROR_FILENAME_EXCED_RANGE:
+      return FileErrorReasonText(kBadName);
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return FileErrorReasonText(kSharingViolation);
+    case ERROR_IO_DEVICE:
+      return FileErrorReasonText(kDeviceError);
+    case kDiskQuotaExceeded:
+      return FileErrorReasonText(kQuotaExceeded);
+    default: {
+      wchar_t* text = nullptr;
+      const DWORD length = ::FormatMessageW(
+          FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+              FORMAT_MESSAGE_IGNORE_INSERTS,
+          nullptr, static_cast<DWORD>(error_code), 0, reinterpret_cast<wchar_t*>(&text), 0,
+          nullptr);
+      std::string reason = length ? Narrow(std::wstring_view(text, length))
+                                  : "Systemfehler " + std::to_string(error_code);
+      ::LocalFree(text);
+      return WithoutFinalFullStop(std::move(reason));
+    }
+  }
+}
+
+TFileBytes ReadFileBytes(const std::string& path) {
+  auto fail = [&](int error) { return FileOpenError(path, error); };
+  // Others may read the file meanwhile, but not write it.
+  FileHandle file(::CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid()) throw fail(LastError());
+  if (::GetFileType(file.get()) != FILE_TYPE_DISK) throw fail(ERROR_INVALID_PARAMETER);
+  LARGE_INTEGER size{};
+  if (!::GetFileSizeEx(file.get(), &size)) throw fail(LastError());
+
+  // One byte more than the size, so that reading up to the end needs no second buffer. The
+  // buffer is not zeroed first: the file's bytes fill it.
+  const auto allocate = [](std::size_t bytes) {
+    return TFileBytes::Buffer(static_cast<char*>(AllocateLargeBuffer(bytes)));
+  };
+  std::size_t capacity = static_cast<std::size_t>(size.QuadPart) + 1;
+  TFileBytes::Buffer data = allocate(capacity);
+  std::size_t filled = 0;
+  for (;;) {
+    if (filled == capacity) {  // the file has grown meanwhile
+      TFileBytes::Buffer larger = allocate(capacity * 2);
+      std::memcpy(larger.get(), data.get(), filled);
+      data = std::move(larger);
+      capacity *= 2;
+    }
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(capacity - filled, 1u << 30));
+    DWORD got = 0;
+    if (!::ReadFile(file.get(), data.get() + filled, chunk, &got, nullptr)) throw fail(LastError());
+    if (got == 0) break;
+    filled += got;
+  }
+  return TFileBytes(std::move(data), filled);
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  return std::string(ReadFileBytes(path).View());
+}
+
+int WriteFileAtomically(const std::string& path, std::string_view data) {
+  const std::wstring target = FullWidePath(Wide(path));
+  const DWORD attributes = ::GetFileAttributesW(target.c_str());
+  const bool target_exists = attributes != INVALID_FILE_ATTRIBUTES;
+  if (target_exists) {
+    // A folder, a device or a read-only file is never replaced.
+    if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) {
+      return ERROR_ACCESS_DENIED;
+    }
+    if (attributes & FILE_ATTRIBUTE_DEVICE) return ERROR_INVALID_PARAMETER;
+  }
+  const std::wstring folder = target.substr(0, target.find_last_of(L"\\/") + 1);
+  std::wstring temporary;
+  FileHandle file(CreateTemporaryFile(folder, temporary));
+  if (!file.valid()) return LastError();
+  int error = WriteAll(file.get(), data);
+  if (error == 0 && !::FlushFileBuffers(file.get())) error = LastError();
+  if (const int closed = file.Close(); error == 0) error = closed;
+  if (error == 0) error = ReplaceTarget(temporary, target, target_exists);
+  if (error != 0) ::DeleteFileW(temporary.c_str());
+  return error;
+}
+
+bool RegularFileExists(const std::string& path) {
+  const DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES &&
+         !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
+}
+
+namespace {
+
+// The volume and the file's number on it: what makes a file the same under every name.
+std::optional<std::pair<DWORD, ULONGLONG>> FileIdentity(const std::string& path) {
+  FileHandle file(::CreateFileW(Wide(path).c_str(), 0,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!file.valid() || !::GetFileInformationByHandle(file.get(), &info)) return std::nullopt;
+  return std::pair{info.dwVolumeSerialNumber,
+                   (ULONGLONG{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+}
+
+}  // namespace
+
+bool IsSameFile(const std::string& a, const std::string& b) {
+  const auto first = FileIdentity(a);
+  return first && first == FileIdentity(b);
+}
+
+}  // namespace routemill
