@@ -1,0 +1,267 @@
+#include "ui_win32/control_table.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "ui_win32/wide_text.h"
+
+namespace routemill {
+namespace {
+
+constexpr wchar_t kContainerClass[] = L"RoutemillContainer";
+
+// A group box or panel: it holds controls, draws its bevel and hands its children's
+// notifications to the window it belongs to.
+LRESULT CALLBACK ContainerProc(HWND container, UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+    case WM_HSCROLL:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+      return SendMessageW(GetAncestor(container, GA_ROOT), message, wparam, lparam);
+    case WM_PAINT:
+    case WM_PRINTCLIENT: {
+      PAINTSTRUCT paint{};
+      HDC dc = message == WM_PAINT ? BeginPaint(container, &paint) : reinterpret_cast<HDC>(wparam);
+      if (const auto edge = static_cast<UINT>(GetWindowLongPtrW(container, GWLP_USERDATA))) {
+        RECT area;
+        GetClientRect(container, &area);
+        DrawEdge(dc, &area, edge, BF_RECT);
+      }
+      if (message == WM_PAINT) EndPaint(container, &paint);
+      return 0;
+    }
+    default:
+      return DefWindowProcW(container, message, wparam, lparam);
+  }
+}
+
+// A group box's frame leaves its inside unpainted; it lies below the group's controls and fills
+// what they leave free with the group's background.
+LRESULT CALLBACK GroupFrameProc(HWND frame, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                DWORD_PTR) {
+  if (message == WM_ERASEBKGND) {
+    RECT area;
+    GetClientRect(frame, &area);
+    FillRect(reinterpret_cast<HDC>(wparam), &area, GetSysColorBrush(COLOR_BTNFACE));
+    return TRUE;
+  }
+  return DefSubclassProc(frame, message, wparam, lparam);
+}
+
+void RegisterContainerClass(HINSTANCE instance) {
+  WNDCLASSEXW existing{};
+  existing.cbSize = sizeof(existing);
+  if (GetClassInfoExW(instance, kContainerClass, &existing)) return;
+  WNDCLASSEXW container{};
+  container.cbSize = sizeof(container);
+  container.lpfnWndProc = ContainerProc;
+  container.hInstance = instance;
+  container.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  container.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  container.lpszClassName = kContainerClass;
+  RegisterClassExW(&container);
+}
+
+struct TWindowKind {
+  const wchar_t* Class;
+  DWORD Style;
+  DWORD ExStyle;
+};
+
+// Every kind but the panel that is hidden at first is visible.
+TWindowKind KindOf(TControlKind kind) {
+  switch (kind) {
+    case TControlKind::Group:
+    case TControlKind::Panel:
+    case TControlKind::SunkenPanel:
+      return {kContainerClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
+    case TControlKind::Label:
+      return {WC_STATICW, SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
+    case TControlKind::WrappedLabel:
+      return {WC_STATICW, SS_LEFT | SS_NOPREFIX, 0};
+    case TControlKind::Icon:
+      return {WC_STATICW, SS_ICON, 0};
+    case TControlKind::Edit:
+      return {WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case TControlKind::Memo:
+      return {WC_EDITW, WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
+              WS_EX_CLIENTEDGE};
+    case TControlKind::PushButton:
+      return {WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY, 0};
+    case TControlKind::DefaultButton:
+      return {WC_BUTTONW, WS_TABSTOP | BS_DEFPUSHBUTTON, 0};
+    case TControlKind::CheckBox:
+      return {WC_BUTTONW, WS_TABSTOP | BS_CHECKBOX, 0};
+    case TControlKind::ColorList:
+      return {WC_COMBOBOXW,
+              WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 0};
+    case TControlKind::WidthList:
+      return {WC_COMBOBOXW, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL | CBS_SORT, 0};
+    case TControlKind::TrackBar:
+      return {TRACKBAR_CLASSW, WS_TABSTOP | TBS_HORZ | TBS_BOTTOM | TBS_AUTOTICKS | TBS_FIXEDLENGTH,
+              0};
+  }
+  return {WC_STATICW, 0, 0};
+}
+
+UINT EdgeOf(TControlKind kind) {
+  if (kind == TControlKind::Panel) return BDR_RAISEDINNER;
+  if (kind == TControlKind::SunkenPanel) return BDR_SUNKENOUTER;
+  return 0;
+}
+
+int TextWidth(HWND control, HFONT font) {
+  const std::wstring text = WindowText(control);
+  HDC dc = GetDC(control);
+  HGDIOBJ old = SelectObject(dc, font);
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+  SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  return extent.cx;
+}
+
+int WindowHeight(HWND window) {
+  RECT area;
+  GetWindowRect(window, &area);
+  return area.bottom - area.top;
+}
+
+}  // namespace
+
+HFONT CreatePointFont(const wchar_t* face, int points, UINT dpi) {
+  return CreateFontW(-MulDiv(points, static_cast<int>(dpi), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                     FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                     DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face);
+}
+
+void TControlTable::Create(HWND window, std::span<const TControlSpec> specs) {
+  const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
+  RegisterContainerClass(instance);
+  for (const TControlSpec& spec : specs) {
+    HWND parent = spec.Parent ? Named(spec.Parent) : window;
+    const TWindowKind kind = KindOf(spec.Kind);
+    const int id = kFirstId + static_cast<int>(entries_.size());
+    const std::wstring caption = spec.Caption ? FromUtf8(spec.Caption) : std::wstring();
+    HWND control =
+        CreateWindowExW(kind.ExStyle, kind.Class, caption.c_str(),
+                        WS_CHILD | WS_CLIPSIBLINGS |
+                            (spec.Kind == TControlKind::Panel ? 0 : WS_VISIBLE) | kind.Style,
+                        spec.Left, spec.Top, spec.Width, spec.Height, parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+    if (const UINT edge = EdgeOf(spec.Kind))
+      SetWindowLongPtrW(control, GWLP_USERDATA, static_cast<LONG_PTR>(edge));
+    if (spec.Kind == TControlKind::Edit || spec.Kind == TControlKind::Memo)
+      SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+    if (spec.Kind == TControlKind::TrackBar) SendMessageW(control, TBM_SETRANGE, FALSE, 0);
+    entries_.push_back({&spec, control, nullptr, nullptr});
+  }
+  // Texts and pictures lie below the other controls of their parent, so that a label reaching
+  // onto a field does not cover the field's border.
+  for (const TEntry& entry : entries_) {
+    const TControlKind kind = entry.Spec->Kind;
+    if (kind == TControlKind::Label || kind == TControlKind::WrappedLabel ||
+        kind == TControlKind::Icon)
+      SetWindowPos(entry.Handle, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  // A group box's frame lies below the controls it holds.
+  for (TEntry& entry : entries_) {
+    if (entry.Spec->Kind != TControlKind::Group) continue;
+    entry.Frame = CreateWindowExW(0, WC_BUTTONW, FromUtf8(entry.Spec->Caption).c_str(),
+                                  WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX, 0, 0,
+                                  entry.Spec->Width, entry.Spec->Height, entry.Handle, nullptr,
+                                  instance, nullptr);
+    SetWindowSubclass(entry.Frame, GroupFrameProc, 0, 0);
+  }
+}
+
+TControlTable::~TControlTable() {
+  for (const TEntry& entry : entries_) {
+    if (entry.Icon) DestroyIcon(entry.Icon);
+  }
+}
+
+void TControlTable::SetListRows(HWND list, TListRows rows) { list_rows_.emplace_back(list, rows); }
+
+void TControlTable::Layout(UINT dpi, HFONT font) {
+  for (TEntry& entry : entries_) {
+    const TControlSpec& spec = *entry.Spec;
+    HWND control = entry.Handle;
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    int width = Scale(spec.Width, dpi);
+    int height = Scale(spec.Height, dpi);
+    switch (spec.Kind) {
+      case TControlKind::Label:
+        width = std::max(width, TextWidth(control, font));
+        break;
+      case TControlKind::Icon: {
+        width = height = GetSystemMetricsForDpi(SM_CXICON, dpi);
+        const auto instance =
+            reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(control, GWLP_HINSTANCE));
+        const auto icon =
+            static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, width, height, 0));
+        SendMessageW(control, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+        if (entry.Icon) DestroyIcon(entry.Icon);
+        entry.Icon = icon;
+        break;
+      }
+      case TControlKind::TrackBar:
+        SendMessageW(control, TBM_SETTHUMBLENGTH, static_cast<WPARAM>(Scale(14, dpi)), 0);
+        break;
+      case TControlKind::ColorList:
+      case TControlKind::WidthList: {
+        const auto rows = std::find_if(list_rows_.begin(), list_rows_.end(),
+                                       [&](const auto& list) { return list.first == control; });
+        if (rows == list_rows_.end()) break;
+        const int row_height = Scale(rows->second.Height, dpi);
+        SendMessageW(control, CB_SETITEMHEIGHT, 0, row_height);
+        SendMessageW(control, CB_SETMINVISIBLE, static_cast<WPARAM>(rows->second.Visible), 0);
+        // The closed box is as high as designed, whatever its borders take.
+        const int field = height;
+        SendMessageW(control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field - 6);
+        SendMessageW(control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+                     field - 6 + field - WindowHeight(control));
+        height = field + rows->second.Visible * row_height + 2;
+        break;
+      }
+      default:
+        break;
+    }
+    SetWindowPos(control, nullptr, Scale(spec.Left, dpi), Scale(spec.Top, dpi), width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    if (entry.Frame) {
+      SendMessageW(entry.Frame, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+      SetWindowPos(entry.Frame, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  }
+}
+
+HWND TControlTable::Named(std::string_view name) const {
+  for (const TEntry& entry : entries_) {
+    if (name == entry.Spec->Name) return entry.Handle;
+  }
+  return nullptr;
+}
+
+const TControlSpec* TControlTable::SpecOf(HWND control) const {
+  for (const TEntry& entry : entries_) {
+    if (entry.Handle == control) return entry.Spec;
+  }
+  return nullptr;
+}
+
+const TControlSpec* TControlTable::SpecOfId(int id) const {
+  const int index = id - kFirstId;
+  if (index < 0 || index >= static_cast<int>(entries_.size())) return nullptr;
+  return entries_[static_cast<std::size_t>(index)].Spec;
+}
+
+}  // namespace routemill
