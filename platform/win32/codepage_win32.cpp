@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 
@@ -68,8 +70,6 @@ class CodePageCodec {
     }
   }
 
-  UINT code_page() const { return code_page_; }
-
   std::u16string Decode(std::string_view text) {
     return DecodeEscaping(text, [this](std::string_view rest, std::u16string& out) -> std::size_t {
       if (const auto& single = high_bytes_[static_cast<unsigned char>(rest[0]) - 0x80]) {
@@ -126,24 +126,29 @@ class CodePageCodec {
   std::unordered_map<char32_t, std::optional<std::string>> encoded_;  // by character
 };
 
-// The codec of the code page, kept for the next call on the same thread.
-CodePageCodec& CodecFor(UINT code_page) {
-  thread_local std::unique_ptr<CodePageCodec> codec;
-  if (codec == nullptr || codec->code_page() != code_page)
-    codec = std::make_unique<CodePageCodec>(code_page);
-  return *codec;
+// Runs use(codec) with the codec of the code page. The codecs are made once and shared, one
+// caller at a time (a thread_local codec would be destroyed at thread exit, which statically
+// linked MinGW programs do not survive).
+template <typename Use>
+auto WithCodec(UINT code_page, Use&& use) {
+  static std::mutex mutex;
+  static std::map<UINT, std::unique_ptr<CodePageCodec>> codecs;
+  const std::lock_guard lock(mutex);
+  std::unique_ptr<CodePageCodec>& codec = codecs[code_page];
+  if (codec == nullptr) codec = std::make_unique<CodePageCodec>(code_page);
+  return use(*codec);
 }
 
 }  // namespace
 
 std::u16string CodePageToUtf16(std::string_view text, unsigned code_page) {
   if (code_page == CP_UTF8) return escaped_utf16::FromUtf8(text);
-  return CodecFor(code_page).Decode(text);
+  return WithCodec(code_page, [&](CodePageCodec& codec) { return codec.Decode(text); });
 }
 
 std::string Utf16ToCodePage(std::u16string_view text, unsigned code_page) {
   if (code_page == CP_UTF8) return escaped_utf16::ToUtf8(text);
-  return CodecFor(code_page).Encode(text);
+  return WithCodec(code_page, [&](CodePageCodec& codec) { return codec.Encode(text); });
 }
 
 std::string AnsiToUtf8(std::string_view text) {

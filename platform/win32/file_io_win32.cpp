@@ -86,22 +86,6 @@ HANDLE CreateTemporaryFile(const std::wstring& folder, std::wstring& name) {
   return INVALID_HANDLE_VALUE;
 }
 
-// Puts the written temporary file in place of the target, whose attributes it takes over.
-int ReplaceTarget(const std::wstring& temporary, const std::wstring& target, bool target_exists) {
-  if (target_exists &&
-      ::ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                     nullptr, nullptr)) {
-    return 0;
-  }
-  // A target that is missing (or went away meanwhile) is simply renamed into place.
-  if (target_exists && ::GetLastError() != ERROR_FILE_NOT_FOUND) return LastError();
-  if (::MoveFileExW(temporary.c_str(), target.c_str(),
-                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    return 0;
-  }
-  return LastError();
-}
-
 }  // namespace
 
 std::string FullPath(const std::string& path) { return Narrow(FullWidePath(Wide(path))); }
@@ -188,8 +172,7 @@ std::string ReadWholeFile(const std::string& path) {
 int WriteFileAtomically(const std::string& path, std::string_view data) {
   const std::wstring target = FullWidePath(Wide(path));
   const DWORD attributes = ::GetFileAttributesW(target.c_str());
-  const bool target_exists = attributes != INVALID_FILE_ATTRIBUTES;
-  if (target_exists) {
+  if (attributes != INVALID_FILE_ATTRIBUTES) {
     // A folder, a device or a read-only file is never replaced.
     if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) {
       return ERROR_ACCESS_DENIED;
@@ -203,8 +186,20 @@ int WriteFileAtomically(const std::string& path, std::string_view data) {
   int error = WriteAll(file.get(), data);
   if (error == 0 && !::FlushFileBuffers(file.get())) error = LastError();
   if (const int closed = file.Close(); error == 0) error = closed;
-  if (error == 0) error = ReplaceTarget(temporary, target, target_exists);
-  if (error != 0) ::DeleteFileW(temporary.c_str());
+  // The replacement takes over the attributes of the file it replaces (hidden, for instance).
+  if (error == 0 && attributes != INVALID_FILE_ATTRIBUTES &&
+      !::SetFileAttributesW(temporary.c_str(), attributes)) {
+    error = LastError();
+  }
+  // Renaming fails while another program has the target open: then it stays as it was.
+  if (error == 0 && !::MoveFileExW(temporary.c_str(), target.c_str(),
+                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    error = LastError();
+  }
+  if (error != 0) {
+    ::SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ::DeleteFileW(temporary.c_str());
+  }
   return error;
 }
 

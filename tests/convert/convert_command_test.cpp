@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -56,10 +55,16 @@ TEST(CheckConversionFiles, OtherNamesOfTheInputFileAreRefused) {
   testing::TempDir folder;
   const std::string input = folder.Path("in.trk");
   testing::WriteFile(input, "track");
-  std::filesystem::create_symlink(input, folder.Path("link.kml"));
   std::filesystem::create_hard_link(input, folder.Path("hard.kml"));
-  for (const std::string& output : {folder.Path("link.kml"), folder.Path("hard.kml"),
-                                    folder.Path("./in.trk"), folder.Path("sub/../in.trk")}) {
+  std::vector<std::string> outputs = {folder.Path("hard.kml"), folder.Path("./in.trk"),
+                                      folder.Path("sub/../in.trk")};
+#ifdef _WIN32
+  outputs.push_back(folder.Path("IN.TRK"));  // names do not tell letter case apart
+#else
+  std::filesystem::create_symlink(input, folder.Path("link.kml"));
+  outputs.push_back(folder.Path("link.kml"));
+#endif
+  for (const std::string& output : outputs) {
     std::filesystem::create_directories(folder.Path("sub"));
     TConversionSettings settings;
     settings.InputFile = input;
@@ -94,6 +99,7 @@ TEST(ConvertTrackFile, MissingInputRaisesOpenErrorAndWritesNothing) {
   EXPECT_TRUE(folder.Entries().empty());
 }
 
+#ifndef _WIN32  // GDAL's command-line tools are a Linux package here
 std::string RunCommand(const std::string& command) {
   std::unique_ptr<FILE, decltype(&::pclose)> pipe(::popen(command.c_str(), "r"), &::pclose);
   if (!pipe) return {};
@@ -135,6 +141,7 @@ TEST(ConvertTrackFile, GdalReadsTheTrackBack) {
   EXPECT_EQ(coordinates.back(), "3.198205 43.330257 212.9");
   EXPECT_THAT(table, HasSubstr("RouteXY"));
 }
+#endif
 
 }  // namespace
 }  // namespace routemill

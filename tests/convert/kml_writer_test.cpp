@@ -2,9 +2,14 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <csignal>
 #include <cstdio>
@@ -58,6 +63,20 @@ TEST(KmlColorText, AlphaThenBlueGreenRed) {
     EXPECT_EQ(KmlColorText(c.color, c.transparency), c.expected) << c.color;
 }
 
+#ifdef _WIN32
+// The colour the system has at the moment of writing: a tooltip background (24) and a gradient
+// of the active caption (27) set for the test.
+TEST(KmlColorText, SystemColorsAreTheSystemsCurrentOnes) {
+  const INT indices[] = {COLOR_INFOBK, COLOR_GRADIENTACTIVECAPTION};
+  const COLORREF previous[] = {::GetSysColor(indices[0]), ::GetSysColor(indices[1])};
+  const COLORREF set[] = {RGB(0x12, 0x34, 0x56), RGB(0xFE, 0x80, 0x01)};
+  ASSERT_TRUE(::SetSysColors(2, indices, set));
+  EXPECT_EQ(KmlColorText(-16777192, 0), "FF563412");
+  EXPECT_EQ(KmlColorText(static_cast<std::int32_t>(0xFF00001B), 128), "7F0180FE");
+  EXPECT_EQ(KmlColorText(static_cast<std::int32_t>(0xFF0000FF), 0), "FF000000");  // no such index
+  ::SetSysColors(2, indices, previous);
+}
+#else
 TEST(KmlColorText, SystemColorsResolvedByTheirLowByte) {
   // Button face (15) is 240 240 240, highlight (13) is R0 G120 B215 in the default theme.
   EXPECT_EQ(KmlColorText(-16777201, 0), "FFF0F0F0");
@@ -67,6 +86,7 @@ TEST(KmlColorText, SystemColorsResolvedByTheirLowByte) {
   EXPECT_EQ(KmlColorText(static_cast<std::int32_t>(0xFF00001A), 0), expected);
   EXPECT_EQ(KmlColorText(static_cast<std::int32_t>(0xFF0000FF), 0), "FF000000");  // no such index
 }
+#endif
 
 const TTrackPoints kPoints = {{"8.123456", "50.123456", "120.5"}, {"-1.5", "-2.25", "0"}};
 
@@ -166,6 +186,13 @@ TEST(BuildKmlDocument, DescriptionWithCdataEndComesBackUnchanged) {
 // broken sequences become U+FFFD and everything else stays.
 TEST(BuildKmlDocument, ControlBytesAndInvalidUtf8GiveAWellFormedDocument) {
   const std::string fffd = "\xEF\xBF\xBD";
+#ifdef _WIN32
+  // Code page 1252 has a character for every byte: C3 A4 is "Ã¤", E4 F6 "äö", FF FE "ÿþ".
+  const std::string c3_a4 = "\xC3\x83\xC2\xA4", e4_f6 = "\xC3\xA4\xC3\xB6", ff_fe = "\xC3\xBF\xC3\xBE";
+#else
+  // The C locale passes bytes on as UTF-8: C3 A4 is "ä", E4 F6 and FF FE are broken sequences.
+  const std::string c3_a4 = "\xC3\xA4", e4_f6 = fffd + fffd, ff_fe = fffd + fffd;
+#endif
   TConversionSettings settings;
   settings.FolderName = "bell\x07 \xC3\xA4";
   settings.PlacemarkName = "Latin-1 \xE4\xF6";
@@ -174,11 +201,32 @@ TEST(BuildKmlDocument, ControlBytesAndInvalidUtf8GiveAWellFormedDocument) {
       "\x01"
       "3";
   const testing::ParsedKml parsed = ParseWellFormed(BuildKmlDocument(settings, kPoints));
-  EXPECT_EQ(parsed.folder_name, "bell" + fffd + " \xC3\xA4");
-  EXPECT_EQ(parsed.placemark_name, "Latin-1 " + fffd + fffd);
-  EXPECT_EQ(parsed.description, "nul" + fffd + " esc" + fffd + " ]]>" + fffd + fffd + " end");
+  EXPECT_EQ(parsed.folder_name, "bell" + fffd + " " + c3_a4);
+  EXPECT_EQ(parsed.placemark_name, "Latin-1 " + e4_f6);
+  EXPECT_EQ(parsed.description, "nul" + fffd + " esc" + fffd + " ]]>" + ff_fe + " end");
   EXPECT_EQ(parsed.width, fffd + "3");
 }
+
+#ifdef _WIN32
+// The texts are in code page 1252, where every byte from 80 to FF is a character; the document
+// holds them in UTF-8, as the system converts them.
+TEST(BuildKmlDocument, CodePage1252TextsBecomeTheirCharactersInUtf8) {
+  ASSERT_EQ(::GetACP(), 1252u);
+  std::string bytes;
+  for (int byte = 0x80; byte <= 0xFF; ++byte) bytes += static_cast<char>(byte);
+  wchar_t units[128];
+  ASSERT_EQ(::MultiByteToWideChar(1252, 0, bytes.data(), 128, units, 128), 128);
+  char utf8[512];
+  const int length = ::WideCharToMultiByte(CP_UTF8, 0, units, 128, utf8, 512, nullptr, nullptr);
+  ASSERT_GT(length, 0);
+  TConversionSettings settings;
+  settings.FolderName = bytes;
+  settings.Description = "<" + bytes + ">";
+  const testing::ParsedKml parsed = ParseWellFormed(BuildKmlDocument(settings, kPoints));
+  EXPECT_EQ(parsed.folder_name, std::string(utf8, static_cast<std::size_t>(length)));
+  EXPECT_EQ(parsed.description, "<" + std::string(utf8, static_cast<std::size_t>(length)) + ">");
+}
+#endif
 
 class SaveKmlDocumentTest : public ::testing::Test {
  protected:
@@ -226,8 +274,22 @@ TEST_F(SaveKmlDocumentTest, RelativePathIsNamedInFull) {
 TEST_F(SaveKmlDocumentTest, FailedSaveLeavesTheOldFileAsItWas) {
   const std::string target = folder.Path("out.kml");
   testing::WriteFile(target, old_content);
+#ifdef _WIN32
+  {  // held open by another program
+    const HANDLE reader = ::CreateFileA(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+    EXPECT_THROW(SaveKmlDocument(target, "new"), EFCreateError);
+    ::CloseHandle(reader);
+    EXPECT_EQ(testing::ReadFile(target), old_content);
+  }
+  ASSERT_TRUE(::SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_READONLY));
+  const bool read_only_refused = true;
+#else
   ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
-  if (::geteuid() != 0) {  // root may write read-only files
+  const bool read_only_refused = ::geteuid() != 0;  // root may write read-only files
+#endif
+  if (read_only_refused) {
     EXPECT_THROW(SaveKmlDocument(target, "new"), EFCreateError);
     EXPECT_EQ(testing::ReadFile(target), old_content);
   }
@@ -241,6 +303,7 @@ TEST_F(SaveKmlDocumentTest, FailedSaveLeavesTheOldFileAsItWas) {
   EXPECT_THAT(folder.Entries(), ElementsAre("dir.kml", "out.kml"));
 }
 
+#ifndef _WIN32
 // The disk filling up while writing: a file-size limit makes the write fail half-way.
 TEST_F(SaveKmlDocumentTest, WriteFailingHalfWayLeavesTheOldFileAsItWas) {
   const std::string target = folder.Path("out.kml");
@@ -269,6 +332,7 @@ TEST_F(SaveKmlDocumentTest, WriteFailingHalfWayLeavesTheOldFileAsItWas) {
   EXPECT_EQ(testing::ReadFile(target), old_content);
   EXPECT_THAT(folder.Entries(), ElementsAre("out.kml"));
 }
+#endif
 
 }  // namespace
 }  // namespace routemill

@@ -10,6 +10,12 @@
 namespace routemill::testing {
 namespace {
 
+// MSXML 3's document class and its document interface (the import library lacks them).
+constexpr CLSID kDomDocument30 = {
+    0xF5078F32, 0xC551, 0x11D3, {0x89, 0xB9, 0x00, 0x00, 0xF8, 0x1F, 0xE2, 0x21}};
+constexpr IID kXmlDomDocument2 = {
+    0x2933BF95, 0x7B36, 0x11D2, {0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60}};
+
 // Releases a COM object at the end of the scope.
 template <typename T>
 class Com {
@@ -100,8 +106,7 @@ ParsedKml ParseKml(const std::string& document) {
   const HRESULT initialized = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   {
     Com<IXMLDOMDocument2> parsed;
-    if (FAILED(::CoCreateInstance(CLSID_DOMDocument30, nullptr, CLSCTX_INPROC_SERVER,
-                                  IID_IXMLDOMDocument2, reinterpret_cast<void**>(parsed.Out())))) {
+    if (FAILED(::CoCreateInstance(kDomDocument30, nullptr, CLSCTX_INPROC_SERVER, kXmlDomDocument2, reinterpret_cast<void**>(parsed.Out())))) {
       result.error = "MSXML is not available";
     } else {
       parsed->put_async(VARIANT_FALSE);

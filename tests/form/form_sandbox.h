@@ -1,8 +1,8 @@
 #pragma once
 // A form with recording dialogs and events, in a throw-away folder that stands for the program's
-// folder (the settings file lies there) and holds the desktop's configuration and data folders.
+// folder (the settings file lies there), with a throw-away registry store (on POSIX the desktop's
+// configuration and data folders are in the folder too).
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <memory>
 #include <string>
@@ -10,6 +10,7 @@
 
 #include "form/sdi_app_form.h"
 #include "shell/association.h"
+#include "support/store_sandbox.h"
 #include "support/temp_dir.h"
 
 namespace routemill {
@@ -81,8 +82,6 @@ class RecordingEvents : public TFormEvents {
 class FormSandbox : public ::testing::Test {
  protected:
   void SetUp() override {
-    ::setenv("XDG_CONFIG_HOME", Path("config").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", Path("data").c_str(), 1);
     IgnoreRegisterClick = false;
     form_ = std::make_unique<TSDIAppForm>(dialogs_);
     form_->SetEvents(&events_);
@@ -111,6 +110,7 @@ class FormSandbox : public ::testing::Test {
   }
 
   testing::TempDir folder_;
+  testing::StoreSandbox store_{folder_.Root().string()};
   FakeDialogs dialogs_;
   RecordingEvents events_;
   std::unique_ptr<TSDIAppForm> form_;

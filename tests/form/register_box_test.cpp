@@ -1,7 +1,6 @@
 // The "register .trk" box: registering, removing and showing the association.
-#include <filesystem>
-
 #include "form_sandbox.h"
+#include "platform/registry.h"
 
 namespace routemill {
 namespace {
@@ -19,9 +18,12 @@ TEST_F(RegisterBoxTest, TickingAsksTheModeAndRegistersUntickingRemoves) {
     form_->CheckBoxChanged(TComponent::CheckBox3, true);
     EXPECT_EQ(dialogs_.questions, std::vector<std::string>{kQuestion});
     EXPECT_TRUE(TrackAssociationInPlace());
-    const std::string store = ReadFile(Path("config/routemill/hkcr.reg"));
-    EXPECT_EQ(store.find("auto") != std::string::npos, answer == kIdYes) << store;
-    EXPECT_NE(store.find(ExecutablePath()), std::string::npos);
+    RegistryKeys registry;
+    ASSERT_TRUE(registry.OpenKey("\\TrackingFile\\Shell\\Open\\Command", false));
+    const std::string command = registry.ReadDefaultString();
+    EXPECT_EQ(command.find("auto") != std::string::npos, answer == kIdYes) << command;
+    EXPECT_NE(command.find(ExecutablePath()), std::string::npos) << command;
+    registry.CloseKey();
     form_->CheckBoxChanged(TComponent::CheckBox3, false);
     EXPECT_FALSE(TrackAssociationInPlace());
     EXPECT_EQ(dialogs_.questions.size(), 1u);
@@ -32,19 +34,17 @@ TEST_F(RegisterBoxTest, TickingAsksTheModeAndRegistersUntickingRemoves) {
 TEST_F(RegisterBoxTest, StartUpTicksTheBoxOfAnAssociationInPlaceWithoutAskingOrWriting) {
   RegisterTrackAssociation(ExecutablePath(),
                            [](const std::string&, const std::string&) { return kIdYes; });
-  const std::string store = ReadFile(Path("config/routemill/hkcr.reg"));
+  const std::string store = store_.StoreText();
   StartUp();
   EXPECT_TRUE(form_->CheckBox3.Checked());
   EXPECT_TRUE(dialogs_.questions.empty());
   EXPECT_FALSE(IgnoreRegisterClick);
-  EXPECT_EQ(ReadFile(Path("config/routemill/hkcr.reg")), store);
+  EXPECT_EQ(store_.StoreText(), store);
 }
 
 TEST_F(RegisterBoxTest, ARegistryErrorAtStartUpSkipsTheCommandLine) {
   WriteFile("routemill.ini", "[lastfiles]\ntrk=last.trk\n");
-  std::filesystem::create_directories(Path("config/routemill"));
-  WriteFile("config/routemill/hkcr.reg",
-            "REGEDIT4\r\n\r\n[HKEY_CLASSES_ROOT\\.trk]\r\n@=dword:00000001\r\n\r\n");
+  store_.WriteStore({"[HKEY_CLASSES_ROOT\\.trk]", "@=dword:00000001"});
   StartUp({"auto", CopyTrack("a.trk")});
   EXPECT_EQ(dialogs_.errors.size(), 1u);
   EXPECT_FALSE(form_->CheckBox3.Checked());

@@ -4,9 +4,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/errors.h"
 #include "settings/settings_keys.h"
+#include "support/native_path.h"
 
 namespace routemill {
 namespace {
@@ -18,32 +20,45 @@ TEST(DeriveNamesTest, DefaultRules) {
     std::string placemark;
     std::string output;
   };
-  const Case cases[] = {
-      {"/d/Trips/track20090315_74213.trk", std::nullopt, "15.03.2009 74213",
-       "/d/Trips/track20090315_74213.kml"},
-      {"/d/Trips/track20090315_74213.trk", "/e/Maps/", "15.03.2009 74213",
-       "/e/Maps/track20090315_74213.kml"},
-      {"/d/Trips/morning-ride.trk", std::nullopt, "morning-ride.trk", "/d/Trips/morning-ride.kml"},
-      {"/d/Trips/TRACK20090315_74213.TRK", std::nullopt, "TRACK20090315_74213.TRK",
-       "/d/Trips/TRACK20090315_74213.TRK"},
-      {"/d/Trips/track20090315_74213.trk.bak", std::nullopt, "15.03.2009 74213.bak",
-       "/d/Trips/track20090315_74213.kml.bak"},
-      {"/d/Trips/track20090315_123456789.trk", std::nullopt, "track20090315_123456789.trk",
-       "/d/Trips/track20090315_123456789.kml"},
-      {"/d/my.trk.files.trk", std::nullopt, "my.trk.files.trk", "/d/my.trk.files.kml"},
+  const auto p = [](const char* path) { return testing::NativePath(path); };
+  std::vector<Case> cases = {
+      {p("/d/Trips/track20090315_74213.trk"), std::nullopt, "15.03.2009 74213",
+       p("/d/Trips/track20090315_74213.kml")},
+      {p("/d/Trips/track20090315_74213.trk"), p("/e/Maps/"), "15.03.2009 74213",
+       p("/e/Maps/track20090315_74213.kml")},
+      {p("/d/Trips/morning-ride.trk"), std::nullopt, "morning-ride.trk",
+       p("/d/Trips/morning-ride.kml")},
+      {p("/d/Trips/TRACK20090315_74213.TRK"), std::nullopt, "TRACK20090315_74213.TRK",
+       p("/d/Trips/TRACK20090315_74213.TRK")},
+      {p("/d/Trips/track20090315_74213.trk.bak"), std::nullopt, "15.03.2009 74213.bak",
+       p("/d/Trips/track20090315_74213.kml.bak")},
+      {p("/d/Trips/track20090315_123456789.trk"), std::nullopt, "track20090315_123456789.trk",
+       p("/d/Trips/track20090315_123456789.kml")},
+      {p("/d/my.trk.files.trk"), std::nullopt, "my.trk.files.trk", p("/d/my.trk.files.kml")},
       {"track20090315_74213.trk", std::nullopt, "15.03.2009 74213", "track20090315_74213.kml"},
-      // A stored directory is joined as it stands, trailing "/" or not, empty or not.
-      {"/d/Trips/a.trk", "/e/Maps", "a.trk", "/e/Mapsa.kml"},
-      {"/d/Trips/a.trk", "", "a.trk", "a.kml"},
-      {"/d/Trips/a.trk", std::nullopt, "a.trk", "/d/Trips/a.kml"},
-      // Only "/" separates path parts here; "\" and ":" belong to the name.
-      {"D:\\Trips\\track20090315_74213.trk", std::nullopt, "D:\\Trips\\track20090315_74213.trk",
-       "D:\\Trips\\track20090315_74213.kml"},
-      {"/d/x:y\\track20090315_1.trk", std::nullopt, "x:y\\track20090315_1.trk",
-       "/d/x:y\\track20090315_1.kml"},
+      // A stored directory is joined as it stands, trailing separator or not, empty or not.
+      {p("/d/Trips/a.trk"), p("/e/Maps"), "a.trk", p("/e/Mapsa.kml")},
+      {p("/d/Trips/a.trk"), "", "a.trk", "a.kml"},
+      {p("/d/Trips/a.trk"), std::nullopt, "a.trk", p("/d/Trips/a.kml")},
       {"", std::nullopt, "", ""},
-      {"", "/e/Maps/", "", "/e/Maps/"},
+      {"", p("/e/Maps/"), "", p("/e/Maps/")},
   };
+#ifdef _WIN32
+  // "\" and ":" separate path parts, "/" belongs to the name.
+  cases.insert(cases.end(),
+               {{"D:track20090315_74213.trk", std::nullopt, "15.03.2009 74213",
+                 "D:track20090315_74213.kml"},
+                {"D:\\x:track20090315_1.trk", "E:", "15.03.2009 1", "E:track20090315_1.kml"},
+                {"D:\\Trips/track20090315_1.trk", std::nullopt, "Trips/track20090315_1.trk",
+                 "D:\\Trips/track20090315_1.kml"}});
+#else
+  // Only "/" separates path parts here; "\" and ":" belong to the name.
+  cases.insert(cases.end(),
+               {{"D:\\Trips\\track20090315_74213.trk", std::nullopt,
+                 "D:\\Trips\\track20090315_74213.trk", "D:\\Trips\\track20090315_74213.kml"},
+                {"/d/x:y\\track20090315_1.trk", std::nullopt, "x:y\\track20090315_1.trk",
+                 "/d/x:y\\track20090315_1.kml"}});
+#endif
   for (const Case& c : cases) {
     TConversionSettings settings = DefaultSettings();
     settings.InputFile = c.input;
@@ -56,24 +71,25 @@ TEST(DeriveNamesTest, DefaultRules) {
 }
 
 TEST(DeriveNamesTest, EditedRules) {
+  using testing::NativePath;
   TConversionSettings settings;
-  settings.InputFile = "/d/a.trk.trk";
+  settings.InputFile = NativePath("/d/a.trk.trk");
   settings.NameExpr = "\\.trk";
   settings.NameTemplate = "";
   settings.FileExpr = "\\.trk";
   settings.FileTemplate = ".kml";
   DeriveNames(settings, std::nullopt);
   EXPECT_EQ(settings.PlacemarkName, "a");
-  EXPECT_EQ(settings.OutputFile, "/d/a.kml.kml");
+  EXPECT_EQ(settings.OutputFile, NativePath("/d/a.kml.kml"));
 
-  settings.InputFile = "/d/track20090315_74213.trk";
+  settings.InputFile = NativePath("/d/track20090315_74213.trk");
   settings.NameExpr = "^track([0-9]{4})([0-9]{2})([0-9]{2})_([0-9]{1,8})\\.trk";
   settings.NameTemplate = "$5[$3]${2}0\\$$&";
   settings.FileExpr = "^(.*)";
   settings.FileTemplate = "${1}.kml";
   DeriveNames(settings, std::nullopt);
   EXPECT_EQ(settings.PlacemarkName, "[15]030$track20090315_74213.trk");
-  EXPECT_EQ(settings.OutputFile, "/d/track20090315_74213.trk.kml");
+  EXPECT_EQ(settings.OutputFile, NativePath("/d/track20090315_74213.trk.kml"));
 }
 
 TEST(DeriveNamesTest, FailingRuleStopsWhereItFails) {
@@ -90,7 +106,7 @@ TEST(DeriveNamesTest, FailingRuleStopsWhereItFails) {
            Case{"^(.*)", "(abc", "missing closing parenthesis (pos 4)", "b.trk"},
        }) {
     TConversionSettings settings;
-    settings.InputFile = "/d/b.trk";
+    settings.InputFile = testing::NativePath("/d/b.trk");
     settings.PlacemarkName = "old";
     settings.OutputFile = "/old/out.kml";
     settings.NameExpr = c.name_expr;
@@ -104,7 +120,7 @@ TEST(DeriveNamesTest, FailingRuleStopsWhereItFails) {
     }
     EXPECT_EQ(settings.PlacemarkName, c.placemark);
     EXPECT_EQ(settings.OutputFile, "/old/out.kml");
-    EXPECT_EQ(settings.InputFile, "/d/b.trk");
+    EXPECT_EQ(settings.InputFile, testing::NativePath("/d/b.trk"));
   }
 }
 

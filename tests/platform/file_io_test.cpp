@@ -2,8 +2,13 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <filesystem>
@@ -11,12 +16,14 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/file_errors.h"
 #include "support/temp_dir.h"
 
 namespace routemill {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 namespace fs = std::filesystem;
@@ -45,8 +52,13 @@ TEST_F(FileIoTest, ReadWholeFileKeepsEveryByte) {
 
 TEST_F(FileIoTest, ReadWholeFileFailuresNameTheFullPath) {
   fs::create_directory(file("dir"));
+  std::vector<std::string> paths = {file("none"), file("dir"),
+                                    (fs::path(file("none")) / "inner").string()};
+#ifndef _WIN32
   ASSERT_EQ(::mkfifo(file("pipe").c_str(), 0600), 0);  // reading it would wait for a writer
-  for (const std::string& path : {file("none"), file("dir"), file("none/inner"), file("pipe")}) {
+  paths.push_back(file("pipe"));
+#endif
+  for (const std::string& path : paths) {
     try {
       ReadWholeFile(path);
       ADD_FAILURE() << "no error for " << path;
@@ -60,24 +72,85 @@ TEST_F(FileIoTest, WriteFileAtomicallyReplacesAndKeepsPermissions) {
   const std::string target = file("out.kml");
   EXPECT_EQ(WriteFileAtomically(target, "first"), 0);
   EXPECT_EQ(Read(target), "first");
+#ifdef _WIN32
+  ASSERT_TRUE(::SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_HIDDEN));
+#else
   ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+#endif
   EXPECT_EQ(WriteFileAtomically(target, "second, longer"), 0);
   EXPECT_EQ(Read(target), "second, longer");
+#ifdef _WIN32
+  EXPECT_TRUE(::GetFileAttributesA(target.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+#else
   struct stat info {};
   ASSERT_EQ(::stat(target.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
+#endif
   EXPECT_THAT(Entries(), ElementsAre("out.kml"));
 }
 
 TEST_F(FileIoTest, WriteFileAtomicallyFailuresLeaveEverythingAsItWas) {
   Write(file("old"), "old bytes");
   fs::create_directory(file("dir"));
-  EXPECT_EQ(WriteFileAtomically(file("missing/out"), "x"), ENOENT);
-  EXPECT_EQ(WriteFileAtomically(file("old/out"), "x"), ENOTDIR);
-  EXPECT_EQ(WriteFileAtomically(file("dir"), "x"), EISDIR);
+  struct Case {
+    std::string target;
+    int error;
+  };
+#ifdef _WIN32
+  Write(file("read-only"), "kept");
+  ASSERT_TRUE(::SetFileAttributesA(file("read-only").c_str(), FILE_ATTRIBUTE_READONLY));
+  const Case cases[] = {
+      {file("missing/out"), ERROR_PATH_NOT_FOUND},
+      {file("old/out"), ERROR_PATH_NOT_FOUND},
+      {file("dir"), ERROR_ACCESS_DENIED},
+      {file("read-only"), ERROR_ACCESS_DENIED},
+  };
+#else
+  const Case cases[] = {
+      {file("missing/out"), ENOENT},
+      {file("old/out"), ENOTDIR},
+      {file("dir"), EISDIR},
+  };
+#endif
+  for (const Case& c : cases) EXPECT_EQ(WriteFileAtomically(c.target, "x"), c.error) << c.target;
   EXPECT_EQ(Read(file("old")), "old bytes");
+#ifdef _WIN32
+  EXPECT_EQ(Read(file("read-only")), "kept");
+  EXPECT_THAT(Entries(), ElementsAre("dir", "old", "read-only"));
+#else
   EXPECT_THAT(Entries(), ElementsAre("dir", "old"));
+#endif
 }
+
+#ifdef _WIN32
+// A file another program has open for writing cannot be read; one it only reads can. A target
+// another program has open is not replaced.
+TEST_F(FileIoTest, FilesOtherProgramsHoldOpen) {
+  Write(file("held"), "held bytes");
+  const auto hold = [&](DWORD access, DWORD sharing) {
+    return ::CreateFileA(file("held").c_str(), access, sharing, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  };
+  const HANDLE reader = hold(GENERIC_READ, FILE_SHARE_READ);
+  ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(ReadWholeFile(file("held")), "held bytes");
+  EXPECT_NE(WriteFileAtomically(file("held"), "new"), 0);
+  ::CloseHandle(reader);
+
+  const HANDLE writer = hold(GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
+  ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+  try {
+    ReadWholeFile(file("held"));
+    ADD_FAILURE() << "no error";
+  } catch (const EFOpenError& error) {
+    EXPECT_THAT(error.what(),
+                EndsWith(FileErrorReasonText(TFileErrorReason::kSharingViolation)));
+  }
+  ::CloseHandle(writer);
+  EXPECT_EQ(Read(file("held")), "held bytes");
+  EXPECT_THAT(Entries(), ElementsAre("held"));
+}
+#else
 
 TEST_F(FileIoTest, WriteFileAtomicallyReplacesTheFileALinkNamesAndKeepsTheLink) {
   Write(file("real.kml"), "old");
@@ -88,6 +161,8 @@ TEST_F(FileIoTest, WriteFileAtomicallyReplacesTheFileALinkNamesAndKeepsTheLink) 
   EXPECT_THAT(Entries(), ElementsAre("link.kml", "real.kml"));
 }
 
+#endif
+
 TEST_F(FileIoTest, WriteFileAtomicallyTakesTheLongestFileName) {
   const std::string name(255, 'x');
   EXPECT_EQ(WriteFileAtomically(file(name), "long"), 0);
@@ -95,6 +170,7 @@ TEST_F(FileIoTest, WriteFileAtomicallyTakesTheLongestFileName) {
   EXPECT_THAT(Entries(), ElementsAre(name));
 }
 
+#ifndef _WIN32
 TEST_F(FileIoTest, WriteFileAtomicallyNeverReplacesADeviceOrPipe) {
   ASSERT_EQ(::mkfifo(file("pipe").c_str(), 0600), 0);
   EXPECT_EQ(WriteFileAtomically(file("pipe"), "x"), EINVAL);
@@ -112,8 +188,14 @@ TEST_F(FileIoTest, WriteFileAtomicallyIntoAFolderWithoutWriteAccess) {
   EXPECT_THAT(Entries(), ElementsAre("old"));
 }
 
+#endif
+
 TEST_F(FileIoTest, FullPathPrefixesTheCurrentFolder) {
+#ifdef _WIN32
+  EXPECT_EQ(FullPath("D:\\abs\\x.kml"), "D:\\abs\\x.kml");
+#else
   EXPECT_EQ(FullPath("/abs/x.kml"), "/abs/x.kml");
+#endif
   const auto previous = fs::current_path();
   fs::current_path(folder_.Root());
   EXPECT_EQ(FullPath("x.kml"), file("x.kml"));
@@ -121,8 +203,15 @@ TEST_F(FileIoTest, FullPathPrefixesTheCurrentFolder) {
 }
 
 TEST_F(FileIoTest, SystemErrorTextHasNoFinalFullStop) {
-  EXPECT_EQ(SystemErrorText(ENOENT), "Das System kann die angegebene Datei nicht finden");
-  for (const int code : {ENOENT, EACCES, ENOSPC, EINVAL, ELOOP, EMFILE}) {
+#ifdef _WIN32
+  // Codes with a text of the table, and two the system describes.
+  const int codes[] = {ERROR_FILE_NOT_FOUND, ERROR_ACCESS_DENIED, ERROR_DISK_FULL,
+                       ERROR_INVALID_PARAMETER, ERROR_TOO_MANY_OPEN_FILES, ERROR_NOT_READY};
+#else
+  const int codes[] = {ENOENT, EACCES, ENOSPC, EINVAL, ELOOP, EMFILE};
+#endif
+  EXPECT_EQ(SystemErrorText(codes[0]), "Das System kann die angegebene Datei nicht finden");
+  for (const int code : codes) {
     const std::string text = SystemErrorText(code);
     ASSERT_FALSE(text.empty());
     EXPECT_NE(text.back(), '.');
@@ -134,17 +223,19 @@ TEST_F(FileIoTest, RegularFileExistsAndIsSameFile) {
   Write(file("a"), "a");
   Write(file("b"), "a");
   fs::create_directory(file("dir"));
-  fs::create_symlink(file("a"), file("link"));
   fs::create_hard_link(file("a"), file("hard"));
   EXPECT_TRUE(RegularFileExists(file("a")));
-  EXPECT_TRUE(RegularFileExists(file("link")));
   EXPECT_FALSE(RegularFileExists(file("dir")));
+#ifndef _WIN32
+  fs::create_symlink(file("a"), file("link"));
+  EXPECT_TRUE(RegularFileExists(file("link")));
+  EXPECT_TRUE(IsSameFile(file("a"), file("link")));
   EXPECT_FALSE(RegularFileExists("/dev/zero"));
+#endif
   EXPECT_FALSE(RegularFileExists(file("none")));
   EXPECT_FALSE(RegularFileExists(""));
 
   EXPECT_TRUE(IsSameFile(file("a"), file("a")));
-  EXPECT_TRUE(IsSameFile(file("a"), file("link")));
   EXPECT_TRUE(IsSameFile(file("hard"), file("a")));
   EXPECT_TRUE(IsSameFile(file("dir/../a"), file("a")));
   EXPECT_FALSE(IsSameFile(file("a"), file("b")));  // equal content is not the same file

@@ -1,11 +1,17 @@
 #include "platform/profile.h"
 
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <thread>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -158,8 +164,37 @@ TEST(Profile, FailsWhenTheFolderCannotHoldTheFile) {
   EXPECT_FALSE(WriteProfileString(dir.Path("p.ini"), "s", "k", "v"));
 }
 
-// Two processes write their own keys and one shared key at the same time. A lost update would
-// drop keys of the other process; a torn file would not parse.
+// Runs writer(0) and writer(1) at the same time and tells whether both returned 0: in two
+// processes on POSIX; on Windows in two threads, since there every call opens handles of its own
+// and a lock belongs to the handle.
+bool BothSucceed(const std::function<int(int)>& writer) {
+#ifdef _WIN32
+  int results[2] = {-1, -1};
+  std::thread first([&] { results[0] = writer(0); });
+  std::thread second([&] { results[1] = writer(1); });
+  first.join();
+  second.join();
+  return results[0] == 0 && results[1] == 0;
+#else
+  std::vector<pid_t> children;
+  for (int id = 0; id < 2; ++id) {
+    const pid_t pid = ::fork();
+    if (pid < 0) return false;
+    if (pid == 0) ::_exit(writer(id));
+    children.push_back(pid);
+  }
+  bool succeeded = true;
+  for (const pid_t pid : children) {
+    int status = 0;
+    succeeded = ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+                WEXITSTATUS(status) == 0 && succeeded;
+  }
+  return succeeded;
+#endif
+}
+
+// Two writers write their own keys and one shared key at the same time, and read in between. A
+// lost update would drop keys of the other writer; a torn file would not parse.
 TEST(Profile, ConcurrentWritersLoseNothing) {
   constexpr int kRounds = 60;
   TempDir dir;
@@ -173,21 +208,12 @@ TEST(Profile, ConcurrentWritersLoseNothing) {
           !WriteProfileString(file, "p" + name, "last", value)) {
         return 1;
       }
+      // Reading while the other writes must not make its replacement of the file fail.
+      if (ReadProfileKeys(file, "s").size() < static_cast<std::size_t>(round) + 2) return 1;
     }
     return 0;
   };
-  std::vector<pid_t> children;
-  for (int id = 0; id < 2; ++id) {
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) ::_exit(writer(id));
-    children.push_back(pid);
-  }
-  for (const pid_t pid : children) {
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
+  ASSERT_TRUE(BothSucceed(writer));
 
   const std::string last0 = "0-" + std::to_string(kRounds - 1);
   const std::string last1 = "1-" + std::to_string(kRounds - 1);

@@ -55,6 +55,7 @@ TEST(TRegExprCompile, AtMostFourteenGroups) {
   EXPECT_EQ(CompileError(Repeat("(a)", 14) + "(?<n>b)"), "too many brackets (pos 43)");
 }
 
+#ifndef _WIN32  // Windows cannot switch its code page to UTF-8 while a program runs
 TEST(TRegExprCompile, Utf8PositionsCountCharacters) {
   const std::string previous = std::setlocale(LC_CTYPE, nullptr);
   if (std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) GTEST_SKIP() << "no C.UTF-8 locale";
@@ -64,6 +65,7 @@ TEST(TRegExprCompile, Utf8PositionsCountCharacters) {
   EXPECT_EQ(message, "missing closing parenthesis (pos 5)");
   EXPECT_EQ(groups, "too many brackets (pos 44)");
 }
+#endif
 
 TEST(TRegExprExec, RunawayExpressionEndsWithAnError) {
   const TRegExpr runaway("(a+)+$");

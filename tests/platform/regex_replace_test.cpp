@@ -100,6 +100,7 @@ TEST(TRegExprTemplate, GroupWithoutPartGivesNothing) {
   });
 }
 
+#ifndef _WIN32  // Windows cannot switch its code page to UTF-8 while a program runs
 // Switches the C library's character type to UTF-8 for one test and back.
 class Utf8Locale : public ::testing::Test {
  protected:
@@ -140,8 +141,11 @@ TEST_F(Utf8Locale, InvalidBytesPassThrough) {
   });
 }
 
+#endif
+
 TEST(TRegExprReplace, SingleByteCodePageStepsByByte) {
-  // The test program runs in the C locale, whose characters are single bytes.
+  // The test program runs in the C locale, whose characters are single bytes (on Windows in
+  // code page 1252).
   ExpectReplacements({
       {"x*", "\xC3\xA4", "-", "-\xC3-\xA4-"},
       {".", "\xC3\xA4", "<$&>", "<\xC3><\xA4>"},

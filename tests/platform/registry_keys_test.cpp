@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/errors.h"
 #include "platform/registry.h"
 #include "platform/registry_reg_file.h"
@@ -13,7 +14,7 @@ namespace {
 
 class RegistryKeysTest : public HomeSandbox {
  protected:
-  RegistryKeyNode Stored() const { return ParseRegFile(ReadFile(StorePath()), StorePath()); }
+  RegistryKeyNode Stored() const { return ParseRegFile(StoreText(), "store"); }
 };
 
 TEST_F(RegistryKeysTest, PathsStartAtTheRootOrAtTheCurrentKey) {
@@ -28,7 +29,7 @@ TEST_F(RegistryKeysTest, PathsStartAtTheRootOrAtTheCurrentKey) {
   registry.CloseKey();
   EXPECT_TRUE(registry.KeyExists("Outer\\Inner"));  // no key open: from the root
 
-  EXPECT_EQ(ReadFile(StorePath()),
+  EXPECT_EQ(StoreText(),
             "REGEDIT4\r\n"
             "\r\n[HKEY_CLASSES_ROOT\\Outer]\r\n"
             "\r\n[HKEY_CLASSES_ROOT\\Outer\\Inner]\r\n"
@@ -46,11 +47,14 @@ TEST_F(RegistryKeysTest, KeyNamesMatchInAnyCaseAndKeepTheirFirstSpelling) {
 }
 
 TEST_F(RegistryKeysTest, KeyNamesThatTheStoreCannotHoldAreNotMade) {
+  std::vector<std::string> paths = {"a\\\\b", "a\\", "\\\\a"};  // an empty name on the way
+#ifndef _WIN32
+  // A key line of the store's file cannot hold a line break.
+  paths.insert(paths.end(), {"line\nbreak", "carriage\rreturn"});
+#endif
   RegistryKeys registry;
-  for (const char* path : {"a\\\\b", "a\\", "\\\\a", "line\nbreak", "carriage\rreturn"}) {
-    EXPECT_FALSE(registry.OpenKey(path, true)) << path;
-  }
-  EXPECT_FALSE(std::filesystem::exists(StorePath()));
+  for (const std::string& path : paths) EXPECT_FALSE(registry.OpenKey(path, true)) << path;
+  EXPECT_FALSE(StoreExists());
 }
 
 TEST_F(RegistryKeysTest, ReadsTheDefaultValueAsText) {
@@ -86,7 +90,7 @@ TEST_F(RegistryKeysTest, ADefaultValueThatIsNoStringRaises) {
       registry.ReadDefaultString();
       ADD_FAILURE() << "no error";
     } catch (const ERegistryException& error) {
-      EXPECT_STREQ(error.what(), "Ungültiger Datentyp für ''");
+      EXPECT_EQ(AnsiToUtf8(error.what()), "Ungültiger Datentyp für ''");
     }
   }
 }
@@ -95,16 +99,16 @@ TEST_F(RegistryKeysTest, AValueThatCannotBeWrittenRaisesAndChangesNothing) {
   RegistryKeys registry;
   EXPECT_THROW(registry.WriteDefaultString("no key open"), ERegistryException);
   ASSERT_TRUE(registry.OpenKey("\\Target", true));
-  const std::string before = ReadFile(StorePath());
+  const std::string before = StoreText();
   for (const char* text : {"two\nlines", "two\rlines"}) {
     try {
       registry.WriteDefaultString(text);
       ADD_FAILURE() << "no error";
     } catch (const ERegistryException& error) {
-      EXPECT_STREQ(error.what(), "Fehler beim Setzen der Daten für ''");
+      EXPECT_EQ(AnsiToUtf8(error.what()), "Fehler beim Setzen der Daten für ''");
     }
   }
-  EXPECT_EQ(ReadFile(StorePath()), before);
+  EXPECT_EQ(StoreText(), before);
 
   RegistryKeys other;  // the open key is deleted by someone else
   ASSERT_TRUE(other.DeleteKey("\\Target"));
@@ -154,10 +158,11 @@ TEST_F(RegistryKeysTest, DeletesDepthFirstTheLastSubkeyFirst) {
   }
   EXPECT_EQ(log.deletions, (std::vector<std::string>{"Two", "One", "Beta", "Alpha", "Type",
                                                      "Type (failed)", "Missing (failed)"}));
-  EXPECT_EQ(ReadFile(StorePath()),
+  EXPECT_EQ(StoreText(),
             "REGEDIT4\r\n\r\n[HKEY_CLASSES_ROOT\\Other]\r\n@=\"current key kept\"\r\n\r\n");
 }
 
+#ifndef _WIN32
 TEST_F(RegistryKeysTest, AStoreThatCannotBeReadIsReportedAndLeftAlone) {
   const std::string broken = "REGEDIT4\r\n\r\n[HKEY_CLASSES_ROOT\\.trk]\r\n@=what\r\n";
   WriteFile(StorePath(), broken);
@@ -171,16 +176,50 @@ TEST_F(RegistryKeysTest, AStoreThatCannotBeReadIsReportedAndLeftAlone) {
   std::filesystem::create_directory(StorePath());  // not a file at all
   EXPECT_THROW(registry.KeyExists(".trk"), ERegistryException);
 }
+#endif
 
 TEST_F(RegistryKeysTest, OtherValuesSurviveChangesToTheStore) {
   WriteStore({"[HKEY_CLASSES_ROOT\\.trk]", "@=dword:00000001", "\"Content Type\"=\"text/plain\"",
               "", "[HKEY_CLASSES_ROOT\\Blob]", "@=hex(0):", ""});
-  const std::string before = ReadFile(StorePath());
+  const std::string before = StoreText();
   RegistryKeys registry;
   ASSERT_TRUE(registry.OpenKey("\\Zulu", true));
-  EXPECT_EQ(ReadFile(StorePath()),
+  EXPECT_EQ(StoreText(),
             before.substr(0, before.size() - 2) + "\r\n[HKEY_CLASSES_ROOT\\Zulu]\r\n\r\n");
 }
+
+#ifdef _WIN32
+// A normal user cannot write the machine's classes: keys are made, changed and deleted among the
+// user's own classes, and an existing key is found there first, then in HKEY_CLASSES_ROOT.
+TEST_F(RegistryKeysTest, TheUsersClassesComeFirstAndAloneAreChanged) {
+  Store().WriteMachineStore({"[HKEY_CLASSES_ROOT\\.trk]", "@=\"MachineType\"",
+                             "[HKEY_CLASSES_ROOT\\MachineType\\Shell]"});
+  const std::string machine = Store().MachineStoreText();
+  const auto default_of = [](const std::string& path) {
+    RegistryKeys registry;
+    return registry.OpenKey(path, false) ? registry.ReadDefaultString() : "(no key)";
+  };
+  EXPECT_EQ(default_of(".trk"), "MachineType");
+  EXPECT_TRUE(RegistryKeys().KeyExists("MachineType\\Shell"));
+  EXPECT_FALSE(StoreExists());
+
+  {
+    RegistryKeys registry;
+    ASSERT_TRUE(registry.OpenKey(".trk", true));
+    registry.WriteDefaultString("UserType");
+  }
+  EXPECT_EQ(default_of(".trk"), "UserType");
+  EXPECT_EQ(StoreText(), "REGEDIT4\r\n\r\n[HKEY_CLASSES_ROOT\\.trk]\r\n@=\"UserType\"\r\n\r\n");
+
+  RegistryKeys registry;
+  EXPECT_FALSE(registry.DeleteKey("\\MachineType"));  // only below the user's classes
+  EXPECT_TRUE(registry.DeleteKey(".trk"));
+  EXPECT_FALSE(registry.DeleteKey(".trk"));
+  EXPECT_EQ(default_of(".trk"), "MachineType");
+  EXPECT_EQ(StoreText(), "REGEDIT4\r\n\r\n");
+  EXPECT_EQ(Store().MachineStoreText(), machine);
+}
+#endif
 
 }  // namespace
 }  // namespace routemill

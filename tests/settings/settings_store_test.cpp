@@ -1,8 +1,11 @@
 #include "settings/settings_store.h"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <functional>
@@ -13,6 +16,7 @@
 
 #include "platform/errors.h"
 #include "settings_record.h"
+#include "support/native_path.h"
 #include "support/temp_dir.h"
 #include "write_error.h"
 
@@ -25,6 +29,7 @@
 namespace routemill {
 namespace {
 
+using testing::NativePath;
 using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteErrorFor;
@@ -33,8 +38,8 @@ using testing::WriteFile;
 // Every field away from its default.
 TConversionSettings Sample() {
   TConversionSettings s;
-  s.InputFile = "/trips/a.trk";
-  s.OutputFile = "/trips/a.kml";
+  s.InputFile = NativePath("/trips/a.trk");
+  s.OutputFile = NativePath("/trips/a.kml");
   s.FolderName = "F";
   s.PlacemarkName = "P";
   s.Description = "abc";
@@ -150,8 +155,8 @@ TEST(SettingsStore, FirstStoreCreatesEveryKeyInItsOrder) {
   TempDir dir;
   IniFile ini(dir.Path("routemill.ini"));
   TConversionSettings settings = FirstStartSettings();
-  settings.InputFile = "/in/a.trk";
-  settings.OutputFile = "/out/a.kml";
+  settings.InputFile = NativePath("/in/a.trk");
+  settings.OutputFile = NativePath("/out/a.kml");
   settings.Description = "abc";
   settings.LineColor = -16777201;
   settings.Transparency = 10;
@@ -160,9 +165,9 @@ TEST(SettingsStore, FirstStoreCreatesEveryKeyInItsOrder) {
   StoreSettings(ini, settings);
   EXPECT_EQ(ReadFile(ini.FileName()),
             "[lastfiles]\r\n"
-            "trk=/in/a.trk\r\n"
-            "kml=/out/a.kml\r\n"
-            "kmlp=/out/\r\n"
+            "trk=" + NativePath("/in/a.trk") + "\r\n"
+            "kml=" + NativePath("/out/a.kml") + "\r\n"
+            "kmlp=" + NativePath("/out/") + "\r\n"
             "[googleearth]\r\n"
             "dirname=Tracks\r\n"
             "polyname=RouteXY\r\n"
@@ -204,8 +209,8 @@ TEST(SettingsStore, HandWrittenLinesSurviveAStore) {
             "stray=text\r\n"
             "\r\n"
             "[LastFiles]\r\n"
-            "  TRK =/trips/a.trk\r\n"
-            "kml=/trips/a.kml\r\n"
+            "  TRK =" + NativePath("/trips/a.trk") + "\r\n"
+            "kml=" + NativePath("/trips/a.kml") + "\r\n"
             "\r\n"
             "[other]\n"
             "foo = bar\n"
@@ -231,18 +236,25 @@ TEST(SettingsStore, HandWrittenLinesSurviveAStore) {
 }
 
 TEST(SettingsStore, RemembersTheOutputDirectoryOnlyWhenItDiffers) {
-  const struct {
-    const char* input;
-    const char* output;
+  struct Case {
+    std::string input;
+    std::string output;
     std::optional<std::string> kmlp;
-  } cases[] = {
-      {"/trips/a.trk", "/maps/a.kml", "/maps/"},
-      {"/trips/a.trk", "/trips/b.kml", std::nullopt},
-      {"/Trips/a.trk", "/trips/a.kml", "/trips/"},
-      {"/trips/a.trk", "a.kml", ""},
+  };
+  std::vector<Case> cases = {
+      {NativePath("/trips/a.trk"), NativePath("/maps/a.kml"), NativePath("/maps/")},
+      {NativePath("/trips/a.trk"), NativePath("/trips/b.kml"), std::nullopt},
+      {NativePath("/Trips/a.trk"), NativePath("/trips/a.kml"), NativePath("/trips/")},
+      {NativePath("/trips/a.trk"), "a.kml", ""},
       {"a.trk", "b.kml", std::nullopt},
   };
-  for (const auto& c : cases) {
+#ifdef _WIN32
+  // A drive's colon ends a directory part too.
+  cases.insert(cases.end(), {{"D:a.trk", "E:a.kml", "E:"},
+                             {"D:a.trk", "D:b.kml", std::nullopt},
+                             {"D:\\trips\\a.trk", "D:a.kml", "D:"}});
+#endif
+  for (const Case& c : cases) {
     TempDir dir;
     IniFile ini(dir.Path("routemill.ini"));
     WriteFile(ini.FileName(), "[lastfiles]\r\nkmlp=/earlier/\r\n");
@@ -282,22 +294,25 @@ TEST(SettingsStore, StopsAtTheFirstKeyThatCannotBeWritten) {
   TempDir dir;
   IniFile ini(dir.Path("routemill.ini"));
   TConversionSettings settings = Sample();
-  settings.OutputFile = "/maps/a.kml";
+  settings.OutputFile = NativePath("/maps/a.kml");
   settings.FolderName = "two\r\nlines";
   EXPECT_EQ(ErrorOfStore(ini, settings), WriteErrorFor(ini.FileName()));
-  EXPECT_EQ(ReadFile(ini.FileName()),
-            "[lastfiles]\r\ntrk=/trips/a.trk\r\nkml=/maps/a.kml\r\nkmlp=/maps/\r\n");
+  EXPECT_EQ(ReadFile(ini.FileName()), "[lastfiles]\r\ntrk=" + NativePath("/trips/a.trk") +
+                                          "\r\nkml=" + NativePath("/maps/a.kml") +
+                                          "\r\nkmlp=" + NativePath("/maps/") + "\r\n");
 }
 
 TEST(SettingsStore, UnwritableFolderRaisesTheSettingsFileError) {
   TempDir dir;
   WriteFile(dir.Path("afile"), "x");
   std::vector<std::string> paths = {dir.Path("afile/x.ini")};
+#ifndef _WIN32  // a folder of Windows takes new files whatever its read-only attribute
   if (::geteuid() != 0) {  // root writes into read-only folders all the same
     std::filesystem::create_directory(dir.Path("locked"));
     ::chmod(dir.Path("locked").c_str(), 0555);
     paths.push_back(dir.Path("locked/x.ini"));
   }
+#endif
   for (const std::string& path : paths) {
     IniFile ini(path);
     EXPECT_EQ(ErrorOfStore(ini, Sample()), WriteErrorFor(path));
@@ -322,18 +337,23 @@ TEST(SettingsStore, DescriptionsOfEveryByteAndAnyLengthComeBackWhole) {
 }
 
 TEST(SettingsStore, SettingsFileLiesBesideTheExecutable) {
-  const struct {
-    const char* executable;
-    const char* settings;
-  } cases[] = {
-      {"/opt/routemill/routemill", "/opt/routemill/routemill.ini"},
-      {"/opt/routemill/conv.exe", "/opt/routemill/conv.ini"},
-      {"/opt/rm.d/routemill", "/opt/rm.d/routemill.ini"},
-      {"/opt/rm/a.b.c", "/opt/rm/a.b.ini"},
-      {"/opt/rm/.hidden", "/opt/rm/.ini"},
+  struct Case {
+    std::string executable;
+    std::string settings;
+  };
+  std::vector<Case> cases = {
+      {NativePath("/opt/routemill/routemill"), NativePath("/opt/routemill/routemill.ini")},
+      {NativePath("/opt/routemill/conv.exe"), NativePath("/opt/routemill/conv.ini")},
+      {NativePath("/opt/rm.d/routemill"), NativePath("/opt/rm.d/routemill.ini")},
+      {NativePath("/opt/rm/a.b.c"), NativePath("/opt/rm/a.b.ini")},
+      {NativePath("/opt/rm/.hidden"), NativePath("/opt/rm/.ini")},
       {"conv.exe", "conv.ini"},
   };
-  for (const auto& c : cases) EXPECT_EQ(SettingsFilePathFor(c.executable), c.settings);
+#ifdef _WIN32
+  cases.insert(cases.end(), {{"D:conv.exe", "D:conv.ini"}, {"D:.d\\conv", "D:.d\\conv.ini"},
+                             {"D:rm.d:conv", "D:rm.d:conv.ini"}});
+#endif
+  for (const Case& c : cases) EXPECT_EQ(SettingsFilePathFor(c.executable), c.settings);
 }
 
 }  // namespace

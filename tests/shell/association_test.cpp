@@ -57,9 +57,9 @@ TEST_F(AssociationTest, RegistersTheFormTheUserChooses) {
   }
 }
 
-TEST_F(AssociationTest, StoresTheAutomaticFormInTheRegistryFile) {
+TEST_F(AssociationTest, StoresTheAutomaticFormInTheStore) {
   Register(kIdYes);
-  EXPECT_EQ(ReadFile(StorePath()),
+  EXPECT_EQ(StoreText(),
             "REGEDIT4\r\n"
             "\r\n"
             "[HKEY_CLASSES_ROOT\\.trk]\r\n"
@@ -85,8 +85,7 @@ TEST_F(AssociationTest, RemovalTakesBothKeysAndRegisteringAgainAsksAgain) {
               "[HKEY_CLASSES_ROOT\\txtfile]", "@=\"Text\""});
   Register(kIdYes);
   RemoveTrackAssociation();
-  EXPECT_EQ(ReadFile(StorePath()),
-            "REGEDIT4\r\n\r\n[HKEY_CLASSES_ROOT\\txtfile]\r\n@=\"Text\"\r\n\r\n");
+  EXPECT_EQ(StoreText(), "REGEDIT4\r\n\r\n[HKEY_CLASSES_ROOT\\txtfile]\r\n@=\"Text\"\r\n\r\n");
   EXPECT_FALSE(TrackAssociationInPlace());
 
   Register(kIdNo);
@@ -103,7 +102,7 @@ TEST_F(AssociationTest, ATrkKeyOfAnotherTypeIsTakenOverAndRemovedWhole) {
   Register(kIdNo);
   EXPECT_EQ(DefaultOf(".trk"), "TrackingFile");
   RemoveTrackAssociation();
-  EXPECT_EQ(ReadFile(StorePath()),
+  EXPECT_EQ(StoreText(),
             "REGEDIT4\r\n\r\n[HKEY_CLASSES_ROOT\\OtherTrack]\r\n"
             "\r\n[HKEY_CLASSES_ROOT\\OtherTrack\\Shell]\r\n"
             "\r\n[HKEY_CLASSES_ROOT\\OtherTrack\\Shell\\Open]\r\n"
@@ -117,13 +116,13 @@ TEST_F(AssociationTest, RemovalWithoutAUsableTypeNameDeletesNothing) {
     SCOPED_TRACE(value_line);
     WriteStore({"[HKEY_CLASSES_ROOT\\.trk]", value_line, "", "[HKEY_CLASSES_ROOT\\TrackingFile]",
                 "@=\"Routemills\""});
-    const std::string before = ReadFile(StorePath());
+    const std::string before = StoreText();
     RemoveTrackAssociation();
-    EXPECT_EQ(ReadFile(StorePath()), before);
+    EXPECT_EQ(StoreText(), before);
   }
-  std::filesystem::remove(StorePath());
+  RemoveStore();
   RemoveTrackAssociation();
-  EXPECT_FALSE(std::filesystem::exists(StorePath()));
+  EXPECT_FALSE(StoreExists());
 }
 
 TEST_F(AssociationTest, DetectionComparesTheTypeNameExactlyAndWritesNothing) {
@@ -142,24 +141,25 @@ TEST_F(AssociationTest, DetectionComparesTheTypeNameExactlyAndWritesNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value_line);
     WriteStore({"[HKEY_CLASSES_ROOT\\.trk]", c.value_line});
-    const std::string before = ReadFile(StorePath());
+    const std::string before = StoreText();
     EXPECT_EQ(TrackAssociationInPlace(), c.in_place);
-    EXPECT_EQ(ReadFile(StorePath()), before);
+    EXPECT_EQ(StoreText(), before);
   }
-  std::filesystem::remove_all(root_ + "/config");
+  RemoveStore();
   EXPECT_FALSE(TrackAssociationInPlace());
-  EXPECT_FALSE(std::filesystem::exists(root_ + "/config"));
+  EXPECT_FALSE(StoreExists());
 }
 
 TEST_F(AssociationTest, ATypeNameThatIsNoStringRaisesAndNothingIsDeleted) {
   WriteStore({"[HKEY_CLASSES_ROOT\\.trk]", "@=dword:00000001", "",
               "[HKEY_CLASSES_ROOT\\TrackingFile]", "@=\"Routemills\""});
-  const std::string before = ReadFile(StorePath());
+  const std::string before = StoreText();
   EXPECT_THROW(TrackAssociationInPlace(), ERegistryException);
   EXPECT_THROW(RemoveTrackAssociation(), ERegistryException);
-  EXPECT_EQ(ReadFile(StorePath()), before);
+  EXPECT_EQ(StoreText(), before);
 }
 
+#ifndef _WIN32
 TEST_F(AssociationTest, AnUnreadableStoreIsReportedAndNotOverwritten) {
   const std::string broken = "REGEDIT4\r\n\r\n[HKEY_CLASSES_ROOT\\.trk\r\n";
   WriteFile(StorePath(), broken);
@@ -169,6 +169,7 @@ TEST_F(AssociationTest, AnUnreadableStoreIsReportedAndNotOverwritten) {
   EXPECT_EQ(ReadFile(StorePath()), broken);
   EXPECT_TRUE(questions.empty());
 }
+#endif
 
 TEST_F(AssociationTest, AProgramPathWithALineBreakIsRefusedBeforeTheCommand) {
   EXPECT_THROW(Register(kIdYes, "/opt/evil\n[HKEY_CLASSES_ROOT\\x]/routemill"), ERegistryException);
@@ -177,6 +178,35 @@ TEST_F(AssociationTest, AProgramPathWithALineBreakIsRefusedBeforeTheCommand) {
   EXPECT_FALSE(registry.KeyExists("x"));
   EXPECT_FALSE(registry.KeyExists("TrackingFile\\Shell"));
 }
+
+#ifdef _WIN32
+// The association of the user is made and removed among the user's classes and found before one
+// of the machine's, which stays as it was.
+TEST_F(AssociationTest, TheUsersAssociationComesBeforeTheMachinesAndLeavesItAlone) {
+  Store().WriteMachineStore({"[HKEY_CLASSES_ROOT\\.trk]", "@=\"TrackingFile\"", "",
+                             "[HKEY_CLASSES_ROOT\\TrackingFile\\Shell\\Open\\Command]",
+                             "@=\"machine.exe %1\""});
+  const std::string machine = Store().MachineStoreText();
+  EXPECT_TRUE(TrackAssociationInPlace());  // the machine's, with no association of the user
+
+  Register(kIdNo, "C:\\Tools\\Route Mill\\routemill.exe");
+  EXPECT_EQ(DefaultOf("TrackingFile\\Shell\\Open\\Command"),
+            "\"C:\\Tools\\Route Mill\\routemill.exe\" \"%1\"");
+  EXPECT_EQ(DefaultOf("TrackingFile\\DefaultIcon"), "C:\\Tools\\Route Mill\\routemill.exe,1");
+  EXPECT_EQ(Store().MachineStoreText(), machine);
+
+  RemoveTrackAssociation();
+  EXPECT_EQ(StoreText(), "REGEDIT4\r\n\r\n");
+  EXPECT_EQ(Store().MachineStoreText(), machine);
+  EXPECT_EQ(DefaultOf("TrackingFile\\Shell\\Open\\Command"), "machine.exe %1");
+  RemoveTrackAssociation();  // finds the machine's, and may not delete it
+  EXPECT_EQ(Store().MachineStoreText(), machine);
+
+  // A user's .trk of another type hides the machine's association.
+  WriteStore({"[HKEY_CLASSES_ROOT\\.trk]", "@=\"OtherTrack\""});
+  EXPECT_FALSE(TrackAssociationInPlace());
+}
+#endif
 
 TEST(OpenCommandTest, QuotesThePathSoItStaysOneArgument) {
   struct Case {

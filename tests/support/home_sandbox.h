@@ -1,15 +1,14 @@
 #pragma once
-// A throw-away home for each test: HOME, XDG_CONFIG_HOME and XDG_DATA_HOME point into a fresh
-// temporary folder whose name holds a blank, and are put back afterwards. The registry store and
-// the desktop's files of the user land there.
+// A throw-away home for each test, in a fresh temporary folder whose name holds a blank: the
+// registry store of the test (support/store_sandbox.h) and, on POSIX, the desktop's files of the
+// user land there.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <array>
 #include <initializer_list>
 #include <optional>
 #include <string>
 
+#include "support/store_sandbox.h"
 #include "support/temp_dir.h"
 
 namespace routemill {
@@ -19,30 +18,21 @@ class HomeSandbox : public ::testing::Test {
   void SetUp() override {
     folder_.emplace(FolderNamePrefix());
     root_ = folder_->Root().string();
-    for (std::size_t i = 0; i < kVariables.size(); ++i) {
-      const char* value = std::getenv(kVariables[i]);
-      saved_[i] = value ? std::optional<std::string>(value) : std::nullopt;
-    }
-    ::setenv("HOME", (root_ + "/home").c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (root_ + "/config").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (root_ + "/data").c_str(), 1);
+    store_.emplace(root_);
   }
 
   void TearDown() override {
-    for (std::size_t i = 0; i < kVariables.size(); ++i) {
-      if (saved_[i])
-        ::setenv(kVariables[i], saved_[i]->c_str(), 1);
-      else
-        ::unsetenv(kVariables[i]);
-    }
+    store_.reset();
     folder_.reset();
   }
 
   virtual std::string FolderNamePrefix() const { return "routemill shell-"; }
 
+#ifndef _WIN32
   std::string StorePath() const { return root_ + "/config/routemill/hkcr.reg"; }
   std::string DataPath(const std::string& below) const { return root_ + "/data/" + below; }
   std::string ConfigPath(const std::string& below) const { return root_ + "/config/" + below; }
+#endif
 
   // The file's bytes; empty when it is missing.
   static std::string ReadFile(const std::string& path) {
@@ -52,19 +42,17 @@ class HomeSandbox : public ::testing::Test {
     testing::WriteFile(path, content);
   }
 
-  // Puts a store file in place, written as REGEDIT4 lines with CR LF.
-  void WriteStore(std::initializer_list<std::string> lines) const {
-    std::string text = "REGEDIT4\r\n\r\n";
-    for (const std::string& line : lines) text += line + "\r\n";
-    WriteFile(StorePath(), text);
-  }
+  std::string StoreText() const { return store_->StoreText(); }
+  void WriteStore(std::initializer_list<std::string> lines) const { store_->WriteStore(lines); }
+  bool StoreExists() const { return store_->StoreExists(); }
+  void RemoveStore() const { store_->RemoveStore(); }
+  const testing::StoreSandbox& Store() const { return *store_; }
 
   std::string root_;
 
  private:
-  static constexpr std::array kVariables = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
-  std::array<std::optional<std::string>, kVariables.size()> saved_;
   std::optional<testing::TempDir> folder_;
+  std::optional<testing::StoreSandbox> store_;
 };
 
 }  // namespace routemill

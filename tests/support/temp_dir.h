@@ -19,12 +19,18 @@ class TempDir {
   ~TempDir();
 
   const std::filesystem::path& Root() const { return root_; }
-  std::string Path(std::string_view name) const { return (root_ / name).string(); }
+  // The path of name inside the folder; a "/" in name separates folders.
+  std::string Path(std::string_view name) const;
   std::vector<std::string> Entries() const;  // the names directly inside, sorted
 
  private:
   std::filesystem::path root_;
 };
+
+// The file system's path for a path as the program spells it: on Windows its bytes are in the
+// ANSI code page, as the program's own paths are (not in UTF-8, as std::filesystem would take
+// them).
+std::filesystem::path FileSystemPath(const std::string& path);
 
 // The bytes of the whole file; nothing when there is no regular file to read.
 std::optional<std::string> ReadFile(const std::string& path);
