@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs every test of Routemill: installs missing packages, builds, and runs the suite twice,
-# once in a release build and once under AddressSanitizer and UBSan. Prints how long each part took.
+# Runs every test of Routemill: installs missing packages, builds, and runs the suite in a release
+# build, in the Windows build under Wine (cross-compiled with MinGW-w64) and under AddressSanitizer
+# and UBSan. Prints how long each part took.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -19,6 +20,11 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 
 part "release build" scripts/build.sh build -DCMAKE_BUILD_TYPE=Release
 part "release tests" ctest --test-dir build --output-on-failure -j2
+
+# The Windows program's end-to-end check compares it with the release build's program.
+part "windows build" scripts/build-windows.sh build-windows
+part "windows tests" scripts/wine-run.sh build-windows \
+  ctest --test-dir build-windows --output-on-failure -j2 --timeout 120
 
 part "sanitizer build" scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DROUTEMILL_SANITIZE=ON \
   -DROUTEMILL_BENCH=OFF

@@ -1,5 +1,6 @@
 #pragma once
-// The user's XDG base directories, and folders made below them.
+// The user's XDG base directories, and folders made below them (POSIX only: on Windows the
+// association lives in the registry alone).
 #include <string>
 
 namespace routemill {

@@ -44,8 +44,9 @@ configure_and_install() {  # configure_and_install <source> <build> [cmake argum
 }
 
 echo "Building PCRE2 $pcre2_version for Windows"
-(cd "$work" && apt-get source -qq --download-only "pcre2=$pcre2_version" >/dev/null 2>&1)
-dpkg-source -x "$work/pcre2_$pcre2_version.dsc" "$work/pcre2" >/dev/null 2>&1
+# The release's own version: a newer one from the security suite may lack its .dsc on the mirror.
+(cd "$work" && apt-get source -qq --download-only "pcre2=$pcre2_version" >/dev/null)
+dpkg-source -x "$work/pcre2_$pcre2_version.dsc" "$work/pcre2" >/dev/null 2>&1  # unsigned: warns
 configure_and_install "$work/pcre2" "$work/pcre2-build" -DBUILD_STATIC_LIBS=ON \
   -DPCRE2_BUILD_PCRE2_8=ON -DPCRE2_BUILD_PCRE2_16=OFF -DPCRE2_BUILD_PCRE2_32=OFF \
   -DPCRE2_SUPPORT_JIT=ON -DPCRE2_BUILD_PCRE2GREP=OFF -DPCRE2_BUILD_TESTS=OFF

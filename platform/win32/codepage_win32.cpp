@@ -29,8 +29,8 @@ std::optional<std::u16string> SystemDecode(UINT code_page, std::string_view byte
                                     static_cast<int>(bytes.size()), units, 16);
   // Some code pages take no flags; the check by encoding back then finds substitutes.
   if (count == 0 && ::GetLastError() == ERROR_INVALID_FLAGS) {
-    count = ::MultiByteToWideChar(code_page, 0, bytes.data(), static_cast<int>(bytes.size()),
-                                  units, 16);
+    count = ::MultiByteToWideChar(code_page, 0, bytes.data(), static_cast<int>(bytes.size()), units,
+                                  16);
   }
   if (count <= 0) return std::nullopt;
   return std::u16string(units, units + count);
@@ -41,9 +41,9 @@ std::optional<std::string> SystemEncode(UINT code_page, std::u16string_view text
   const auto* units = reinterpret_cast<const wchar_t*>(text.data());
   char bytes[32];
   BOOL defaulted = FALSE;
-  int count = ::WideCharToMultiByte(code_page, WC_NO_BEST_FIT_CHARS, units,
-                                    static_cast<int>(text.size()), bytes, sizeof bytes, nullptr,
-                                    &defaulted);
+  int count =
+      ::WideCharToMultiByte(code_page, WC_NO_BEST_FIT_CHARS, units, static_cast<int>(text.size()),
+                            bytes, sizeof bytes, nullptr, &defaulted);
   if (count == 0 && ::GetLastError() == ERROR_INVALID_PARAMETER) {
     // Code pages without these options; the caller checks by decoding back.
     defaulted = FALSE;

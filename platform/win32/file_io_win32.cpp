@@ -118,11 +118,11 @@ std::string SystemErrorText(int error_code) {
       return FileErrorReasonText(kQuotaExceeded);
     default: {
       wchar_t* text = nullptr;
-      const DWORD length = ::FormatMessageW(
-          FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-              FORMAT_MESSAGE_IGNORE_INSERTS,
-          nullptr, static_cast<DWORD>(error_code), 0, reinterpret_cast<wchar_t*>(&text), 0,
-          nullptr);
+      const DWORD length =
+          ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                               FORMAT_MESSAGE_IGNORE_INSERTS,
+                           nullptr, static_cast<DWORD>(error_code), 0,
+                           reinterpret_cast<wchar_t*>(&text), 0, nullptr);
       std::string reason = length ? Narrow(std::wstring_view(text, length))
                                   : "Systemfehler " + std::to_string(error_code);
       ::LocalFree(text);

@@ -18,7 +18,8 @@ constexpr std::size_t kFromSystem = std::size_t{1} << 20;  // smaller buffers co
 enum class Origin : std::size_t { kHeap, kVirtualMemory };
 constexpr std::size_t kHeader = 64;
 
-std::atomic<bool> large_pages_refused{false};  // the first refusal is kept: asking again costs a system call
+// The first refusal is kept: asking again costs a system call.
+std::atomic<bool> large_pages_refused{false};
 
 void* FromSystem(std::size_t bytes) {
   const SIZE_T large_page = ::GetLargePageMinimum();
@@ -40,7 +41,8 @@ void AdviseLargePages(const void*, std::size_t) {}
 void* AllocateLargeBuffer(std::size_t bytes) {
   if (bytes > static_cast<std::size_t>(-1) - kHeader) throw std::bad_alloc();
   const Origin origin = bytes >= kFromSystem ? Origin::kVirtualMemory : Origin::kHeap;
-  void* block = origin == Origin::kHeap ? std::malloc(bytes + kHeader) : FromSystem(bytes + kHeader);
+  void* block =
+      origin == Origin::kHeap ? std::malloc(bytes + kHeader) : FromSystem(bytes + kHeader);
   if (block == nullptr) throw std::bad_alloc();
   *static_cast<Origin*>(block) = origin;
   return static_cast<char*>(block) + kHeader;

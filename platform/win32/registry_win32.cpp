@@ -26,7 +26,9 @@ REGSAM AccessRights(RegistryAccess access) {
              : KEY_ALL_ACCESS;
 }
 
-bool IsString(DWORD type) { return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ; }
+bool IsString(DWORD type) {
+  return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ;
+}
 
 // The text of string data in the code page, NULs included; other data as it is.
 std::string DataFromSystem(DWORD type, const std::string& bytes) {
@@ -57,7 +59,8 @@ class Win32Registry final : public RegistryApi {
       const std::wstring users_path =
           wide_sub.empty() ? std::wstring(kUserClasses) : kUserClasses + (L"\\" + wide_sub);
       LSTATUS status = ERROR_SUCCESS;
-      const RegistryHandle users = Open(HKEY_CURRENT_USER, users_path, create, rights, true, status);
+      const RegistryHandle users =
+          Open(HKEY_CURRENT_USER, users_path, create, rights, true, status);
       if (users != kNoKey || create || status != ERROR_FILE_NOT_FOUND) return users;
       return Open(HKEY_CLASSES_ROOT, wide_sub, false, rights, false, status);
     }
@@ -105,17 +108,17 @@ class Win32Registry final : public RegistryApi {
     const HKEY hkey = Find(handle);
     DWORD count = 0;
     DWORD longest = 0;
-    if (hkey == nullptr || ::RegQueryInfoKeyW(hkey, nullptr, nullptr, nullptr, &count, &longest,
-                                              nullptr, nullptr, nullptr, nullptr, nullptr,
-                                              nullptr) != ERROR_SUCCESS) {
+    if (hkey == nullptr ||
+        ::RegQueryInfoKeyW(hkey, nullptr, nullptr, nullptr, &count, &longest, nullptr, nullptr,
+                           nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) {
       return std::nullopt;
     }
     std::vector<std::string> names;
     std::wstring name(longest + 1, L'\0');
     for (DWORD index = 0; index < count; ++index) {
       DWORD length = static_cast<DWORD>(name.size());
-      if (::RegEnumKeyExW(hkey, index, name.data(), &length, nullptr, nullptr, nullptr,
-                          nullptr) != ERROR_SUCCESS) {
+      if (::RegEnumKeyExW(hkey, index, name.data(), &length, nullptr, nullptr, nullptr, nullptr) !=
+          ERROR_SUCCESS) {
         break;
       }
       names.push_back(Narrow(std::wstring_view(name.data(), length)));
@@ -127,8 +130,8 @@ class Win32Registry final : public RegistryApi {
     const auto names = SplitKeyPath(sub);
     if (!names || names->empty()) return false;
     if (base == kClassesRoot) {
-      return ::RegDeleteKeyW(HKEY_CURRENT_USER,
-                             (kUserClasses + (L"\\" + Wide(sub))).c_str()) == ERROR_SUCCESS;
+      return ::RegDeleteKeyW(HKEY_CURRENT_USER, (kUserClasses + (L"\\" + Wide(sub))).c_str()) ==
+             ERROR_SUCCESS;
     }
     const auto key = keys_.find(base);
     if (key == keys_.end() || !key->second.users) return false;

@@ -14,8 +14,8 @@ inline std::wstring Wide(std::string_view ansi) {
 }
 
 inline std::string Narrow(std::wstring_view wide) {
-  return Utf16ToAnsi(std::u16string_view(reinterpret_cast<const char16_t*>(wide.data()),
-                                         wide.size()));
+  return Utf16ToAnsi(
+      std::u16string_view(reinterpret_cast<const char16_t*>(wide.data()), wide.size()));
 }
 
 }  // namespace routemill

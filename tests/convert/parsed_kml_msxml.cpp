@@ -1,7 +1,7 @@
 // The document read by MSXML, the XML parser of Windows.
-#include <windows.h>
 #include <msxml2.h>
 #include <objbase.h>
+#include <windows.h>
 
 #include <string>
 
@@ -106,7 +106,8 @@ ParsedKml ParseKml(const std::string& document) {
   const HRESULT initialized = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   {
     Com<IXMLDOMDocument2> parsed;
-    if (FAILED(::CoCreateInstance(kDomDocument30, nullptr, CLSCTX_INPROC_SERVER, kXmlDomDocument2, reinterpret_cast<void**>(parsed.Out())))) {
+    if (FAILED(::CoCreateInstance(kDomDocument30, nullptr, CLSCTX_INPROC_SERVER, kXmlDomDocument2,
+                                  reinterpret_cast<void**>(parsed.Out())))) {
       result.error = "MSXML is not available";
     } else {
       parsed->put_async(VARIANT_FALSE);
@@ -116,7 +117,8 @@ ParsedKml ParseKml(const std::string& document) {
       if (!Load(parsed.get(), document)) {
         Com<IXMLDOMParseError> error;
         Bstr reason;
-        if (SUCCEEDED(parsed->get_parseError(error.Out())) && error) error->get_reason(reason.Out());
+        if (SUCCEEDED(parsed->get_parseError(error.Out())) && error)
+          error->get_reason(reason.Out());
         result.error = reason.get() ? Utf8(reason.get()) : "unknown parse error";
       } else {
         result.well_formed = true;

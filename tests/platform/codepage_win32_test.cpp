@@ -1,5 +1,7 @@
 // The code page of Windows: conversions through the system's tables for any code page, and the
 // process's ANSI code page, which is 1252 where these tests run (Wine for English and German).
+#include "platform/win32/codepage_win32.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -12,7 +14,6 @@
 #include "platform/errors.h"
 #include "platform/file_errors.h"
 #include "platform/file_io.h"
-#include "platform/win32/codepage_win32.h"
 #include "support/temp_dir.h"
 
 namespace routemill {
@@ -21,8 +22,8 @@ namespace {
 // Single-byte code pages (one with a byte for a combining accent), double-byte ones, UTF-8, and
 // a number that names no code page.
 TEST(CodePageToUtf16, EveryByteStringComesBackExactly) {
-  for (const unsigned code_page : {1252u, 1251u, 1253u, 1258u, 932u, 936u, 949u, 950u, 65001u,
-                                   12345u}) {
+  for (const unsigned code_page :
+       {1252u, 1251u, 1253u, 1258u, 932u, 936u, 949u, 950u, 65001u, 12345u}) {
     const std::string what = std::to_string(code_page);
     ExpectEveryRoundTripExact(
         what.c_str(), [&](std::string_view bytes) { return CodePageToUtf16(bytes, code_page); },
@@ -38,11 +39,14 @@ TEST(CodePageToUtf16, DecodesCharactersAndEscapesTheRest) {
     std::u16string text;
   };
   const Case cases[] = {
-      {1252, "\xDC" "bersicht \x80 \x9F", u"Übersicht € Ÿ"},
+      {1252,
+       "\xDC"
+       "bersicht \x80 \x9F",
+       u"Übersicht € Ÿ"},
       {1251, "\xCF\xF0\xE8\xE2\xE5\xF2", u"Привет"},
-      {1253, "\xC1\xE8 \xAA", u"\u0391\u03B8 \xDCAA"},  // AA is no character
-      {1258, "a\xEC", u"a\u0301"},                                 // not composed into U+00E1
-      {932, "\x82\xA0 \xB1 \x81", u"\u3042 \uFF71 \xDC81"},       // a lead byte at the end
+      {1253, "\xC1\xE8 \xAA", u"\u0391\u03B8 \xDCAA"},       // AA is no character
+      {1258, "a\xEC", u"a\u0301"},                           // not composed into U+00E1
+      {932, "\x82\xA0 \xB1 \x81", u"\u3042 \uFF71 \xDC81"},  // a lead byte at the end
       {936, "\xC4\xE3 \x81 \x81", u"\u4F60 \xDC81 \xDC81"},
       {950, "\xA4\xA4\xFF", u"\u4E2D\xDCFF"},
       {65001, "\xE2\x82\xAC\xE2\x82 \xC0\x80", u"\u20AC\xDCE2\xDC82 \xDCC0\xDC80"},
@@ -68,7 +72,8 @@ TEST(Utf16ToCodePage, UnrepresentableCharactersBecomeQuestionMarks) {
       {932, u"\u3042\u00E4", "\x82\xA0?"},
       {65001, u"a\xD800 \xDC7F \xDBFF", "a? ? ?"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Utf16ToCodePage(c.text, c.code_page), c.bytes) << c.code_page;
+  for (const Case& c : cases)
+    EXPECT_EQ(Utf16ToCodePage(c.text, c.code_page), c.bytes) << c.code_page;
 }
 
 // The characters of code page 1252 for the bytes 80 to FF, as Windows defines them: 80 to 9F
@@ -117,7 +122,9 @@ TEST(AnsiCodePage, Is1252WithEveryByteACharacter) {
 TEST(AnsiCodePage, FileNamesAndErrorTexts) {
   ASSERT_EQ(::GetACP(), 1252u);
   const testing::TempDir folder;
-  const std::string path = folder.Path("") + "\xDC" "bersicht \x80.trk";
+  const std::string path = folder.Path("") +
+                           "\xDC"
+                           "bersicht \x80.trk";
   ASSERT_EQ(WriteFileAtomically(path, "track"), 0);
   EXPECT_EQ(ReadWholeFile(path), "track");
   EXPECT_EQ(std::filesystem::directory_iterator(folder.Root())->path().filename().wstring(),
@@ -126,7 +133,9 @@ TEST(AnsiCodePage, FileNamesAndErrorTexts) {
     ReadWholeFile(path + "x");
     ADD_FAILURE() << "no error";
   } catch (const EFOpenError& error) {
-    EXPECT_EQ(std::string(error.what()), "Datei \"" + path + "x\" kann nicht ge\xF6" "ffnet werden. " +
+    EXPECT_EQ(std::string(error.what()), "Datei \"" + path +
+                                             "x\" kann nicht ge\xF6"
+                                             "ffnet werden. " +
                                              FileErrorReasonText(TFileErrorReason::kFileNotFound));
   }
   try {

@@ -32,8 +32,7 @@ class SystemColorTest : public ::testing::Test {
   void TearDown() override { ::SetSysColors(4, kIndices, previous_.data()); }
 
  private:
-  static constexpr INT kIndices[] = {COLOR_SCROLLBAR, COLOR_DESKTOP, COLOR_HOTLIGHT,
-                                     COLOR_MENUBAR};
+  static constexpr INT kIndices[] = {COLOR_SCROLLBAR, COLOR_DESKTOP, COLOR_HOTLIGHT, COLOR_MENUBAR};
   std::vector<COLORREF> previous_;
 };
 #else
@@ -87,8 +86,8 @@ TEST_F(SystemColorTest, ResolvesSystemColorsByTheirLowByteOtherValuesAsTheyAre) 
       {kSystemColorBase + 30, kMenuBar},
       {kSystemColorBase + 1, kDesktop},
       {kSystemColorBase + 31, 0},
-      {-1, 0},                    // index 255: no such colour
-      {INT_MIN, kScrollBar},      // 0x80000000: index 0
+      {-1, 0},                          // index 255: no such colour
+      {INT_MIN, kScrollBar},            // 0x80000000: index 0
       {INT_MIN + 0x11A, kHotTracking},  // 0x8000011A: only the low byte counts, index 26
   };
   for (const Case& c : cases) EXPECT_EQ(ResolveColorValue(c.value), c.resolved) << c.value;

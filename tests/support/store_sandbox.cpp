@@ -33,7 +33,9 @@ namespace {
 
 constexpr wchar_t kUserClasses[] = L"Software\\Classes";
 
-bool IsString(DWORD type) { return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ; }
+bool IsString(DWORD type) {
+  return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ;
+}
 
 std::wstring Wide(const std::string& text) {
   const std::u16string units = AnsiToUtf16(text);
