@@ -19,10 +19,16 @@ rm -rf "$deps"
 mkdir -p "$work"
 
 sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+apt_options=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo_cmd=(sudo)
+else
+  apt_options=(-o APT::Sandbox::User=root)  # downloads into a folder of root's
+fi
 
 # The source package comes through apt: deb-src entries beside the machine's Debian entries.
-if ! apt-cache showsrc "pcre2=$pcre2_version" 2>/dev/null | grep -q "^Version: $pcre2_version\$"; then
+source_versions=$(apt-cache showsrc pcre2 2>/dev/null | sed -n 's/^Version: //p' || true)
+if ! grep -qx "$pcre2_version" <<<"$source_versions"; then
   echo "Adding deb-src entries for the Debian sources"
   if [ -f /etc/apt/sources.list.d/debian.sources ]; then
     sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
@@ -45,7 +51,7 @@ configure_and_install() {  # configure_and_install <source> <build> [cmake argum
 
 echo "Building PCRE2 $pcre2_version for Windows"
 # The release's own version: a newer one from the security suite may lack its .dsc on the mirror.
-(cd "$work" && apt-get source -qq --download-only "pcre2=$pcre2_version" >/dev/null)
+(cd "$work" && apt-get source "${apt_options[@]}" -qq --download-only "pcre2=$pcre2_version" >/dev/null)
 dpkg-source -x "$work/pcre2_$pcre2_version.dsc" "$work/pcre2" >/dev/null 2>&1  # unsigned: warns
 configure_and_install "$work/pcre2" "$work/pcre2-build" -DBUILD_STATIC_LIBS=ON \
   -DPCRE2_BUILD_PCRE2_8=ON -DPCRE2_BUILD_PCRE2_16=OFF -DPCRE2_BUILD_PCRE2_32=OFF \
