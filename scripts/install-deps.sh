@@ -11,8 +11,9 @@ packages=(
   fonts-wine shared-mime-info desktop-file-utils xdg-utils libfile-mimeinfo-perl libglib2.0-bin
   locales
   # The Windows build: cross compiler, Wine to run its tests, a display and screenshots for its
-  # window tests, the installer compiler, and dpkg-source for the PCRE2 source package.
-  g++-mingw-w64-x86-64-posix wine xvfb xdotool imagemagick nsis dpkg-dev
+  # window tests (xvfb-run needs xauth), the installer compiler, and dpkg-source for the PCRE2
+  # source package.
+  g++-mingw-w64-x86-64-posix wine xvfb xauth xdotool imagemagick nsis dpkg-dev
 )
 
 missing=()
