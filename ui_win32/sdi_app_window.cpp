@@ -192,21 +192,22 @@ void TSDIAppWindow::Activated(bool active) {
 
 void TSDIAppWindow::Command(HWND control, int id, int code) {
   const TControlSpec* spec = controls_.SpecOfId(id);
-  if (!spec || mirroring_) return;
+  if (!spec) return;
+  // The focused push button is the default one, so that Enter clicks it.
+  if (spec->Kind == TControlKind::PushButton && (code == BN_SETFOCUS || code == BN_KILLFOCUS)) {
+    const auto style =
+        static_cast<WPARAM>(GetWindowLongPtrW(control, GWL_STYLE) & 0xFFFF & ~BS_TYPEMASK);
+    SendMessageW(control, BM_SETSTYLE,
+                 style | (code == BN_SETFOCUS ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), TRUE);
+    return;
+  }
   const std::optional<TComponent> component = ComponentNamed(spec->Name);
-  if (!component) return;
+  if (!component || mirroring_) return;
   switch (spec->Kind) {
-    case TControlKind::PushButton: {
-      if (code == BN_CLICKED) Input([&] { form_.Click(*component); });
-      // The focused push button is the default one, so that Enter clicks it.
-      if (code == BN_SETFOCUS || code == BN_KILLFOCUS) {
-        const auto style =
-            static_cast<WPARAM>(GetWindowLongPtrW(control, GWL_STYLE) & 0xFFFF & ~BS_TYPEMASK);
-        SendMessageW(control, BM_SETSTYLE,
-                     style | (code == BN_SETFOCUS ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), TRUE);
-      }
+    case TControlKind::PushButton:
+      // The second click of a double click is a click too.
+      if (code == BN_CLICKED || code == BN_DOUBLECLICKED) Input([&] { form_.Click(*component); });
       return;
-    }
     case TControlKind::CheckBox:
       if (code != BN_CLICKED) return;
       Input([&] {

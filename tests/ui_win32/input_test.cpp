@@ -60,9 +60,11 @@ TEST_F(InputTest, AClickAnywhereInTheTallExtrudeBoxTogglesIt) {
   EXPECT_NE(form_->CheckBox2.Checked(), before);
 }
 
-TEST_F(InputTest, ButtonsRunTheirHandlersAndExitEndsTheLoopOnce) {
+TEST_F(InputTest, ButtonsRunTheirHandlersEachClickAndExitEndsTheLoopOnce) {
   Click(Find("Button3"), {4, 4});
   EXPECT_EQ(dialogs_.messages, std::vector<std::string>{"No Input File selected."});
+  Click(Find("Button3"), {4, 4});  // a double click is two clicks
+  EXPECT_EQ(dialogs_.messages.size(), 2u);
   Click(Find("Button5"), {4, 4});
   EXPECT_TRUE(IsWindowVisible(about_box_.Handle()));
   EXPECT_EQ(TakeQuitRequests(), 0);
