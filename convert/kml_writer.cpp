@@ -45,7 +45,7 @@ std::string_view AltitudeModeLine(THeightMode mode) {
     case THeightMode::hmClamped:
       break;
   }
-  return "<altitudeMode>clampedToGround</altitudeMode>";
+  return "<altitudeMode>clampToGround</altitudeMode>";  // KML's name for it
 }
 
 std::size_t CoordinateBytes(const TTrackPoints& points) {

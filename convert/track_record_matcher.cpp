@@ -108,7 +108,7 @@ bool MatchTrackRecord(std::string_view line, TTrackRecordGroups& groups) {
   if (!cursor.Digits(8) || !cursor.Separator()) return false;  // field 2
 
   std::string_view longitude, latitude, altitude, speed;
-  if (!cursor.Field(longitude, [&] { return cursor.Decimal(true, 2, 8); })) return false;
+  if (!cursor.Field(longitude, [&] { return cursor.Decimal(true, 3, 8); })) return false;
   if (!cursor.Field(latitude, [&] { return cursor.Decimal(true, 3, 8); })) return false;
   if (!cursor.Field(altitude, [&] { return cursor.NumberWithOptionalFraction(true, 4, 4); }))
     return false;

@@ -5,9 +5,11 @@
 namespace routemill {
 
 // Nine fields separated by a comma and one space; whatever follows the digits of field 9 is
-// ignored. Groups 3, 4, 5 and 7 hold longitude, latitude, altitude and speed.
+// ignored. Groups 3, 4, 5 and 7 hold longitude, latitude, altitude and speed. The longitude takes
+// up to three digits before its dot, so that positions east of 100°E and west of 100°W are read;
+// the latitude keeps its three.
 inline constexpr std::string_view kTrackRecordPattern =
-    "^([0-9]{1,8})\\, ([0-9]{1,8})\\, (-?[0-9]{1,2}\\.[0-9]{1,8})\\, "
+    "^([0-9]{1,8})\\, ([0-9]{1,8})\\, (-?[0-9]{1,3}\\.[0-9]{1,8})\\, "
     "(-?[0-9]{1,3}\\.[0-9]{1,8})\\, (-?[0-9]{1,4}(\\.[0-9]{1,4})?)\\, "
     "([0-9]{1,4}(\\.[0-9]{1,6})?)\\, ([0-9]{1,2})\\, ([0-9]{1,2}\\.[0-9]{1,8})\\, ([0-9]{1,2})";
 

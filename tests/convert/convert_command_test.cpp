@@ -141,6 +141,36 @@ TEST(ConvertTrackFile, GdalReadsTheTrackBack) {
   EXPECT_EQ(coordinates.back(), "3.198205 43.330257 212.9");
   EXPECT_THAT(table, HasSubstr("RouteXY"));
 }
+
+// The altitude mode of every height mode is one that KML defines, so GDAL keeps it (it drops a
+// value it does not know).
+TEST(ConvertTrackFile, GdalReadsTheAltitudeModeOfEveryHeightMode) {
+  if (::system("command -v ogr2ogr > /dev/null 2>&1") != 0) GTEST_SKIP() << "no ogr2ogr";
+  struct Case {
+    bool export_height, speed_as_height;
+    const char* mode;
+  };
+  const Case cases[] = {{true, false, "absolute"},
+                        {false, true, "relativeToGround"},
+                        {false, false, "clampToGround"}};
+  for (const Case& c : cases) {
+    testing::TempDir folder;
+    TConversionSettings settings;
+    settings.InputFile = kTrack;
+    settings.OutputFile = folder.Path("out.kml");
+    settings.ExportHeight = c.export_height;
+    settings.SpeedAsHeight = c.speed_as_height;
+    ConvertTrackFile(settings);
+    const std::string csv = folder.Path("out.csv");
+    RunCommand("ogr2ogr -f CSV '" + csv + "' '" + settings.OutputFile + "' 2>&1");
+    std::stringstream table(testing::ReadFile(csv).value_or(""));
+    std::string header, row;
+    std::getline(table, header);
+    std::getline(table, row);
+    EXPECT_THAT(header, HasSubstr("altitudeMode")) << c.mode;
+    EXPECT_THAT(row, HasSubstr("," + std::string(c.mode) + ",")) << header << "\n" << row;
+  }
+}
 #endif
 
 }  // namespace

@@ -116,7 +116,7 @@ TEST(BuildKmlDocument, DefaultSettingsLineByLine) {
                   "<LineStyle>", "<color>FF0000FF</color>", "<width>3</width>", "</LineStyle>",
                   "<PolyStyle>", "<outline>1</outline>", "<fill>0</fill>", "</PolyStyle>",
                   "</Style>", "<LineString>", "<extrude>1</extrude>",
-                  "<altitudeMode>clampedToGround</altitudeMode>", "<coordinates>",
+                  "<altitudeMode>clampToGround</altitudeMode>", "<coordinates>",
                   "8.123456,50.123456,120.5", "-1.5,-2.25,0", "</coordinates>", "</LineString>",
                   "</Placemark>", "</Folder>", "</kml>"));
   const testing::ParsedKml parsed = ParseWellFormed(document);
@@ -133,7 +133,7 @@ TEST(BuildKmlDocument, HeightModeExtrudeAndEmptyTexts) {
       {true, false, false, "<extrude>0</extrude>", "<altitudeMode>absolute</altitudeMode>"},
       {false, true, true, "<extrude>1</extrude>", "<altitudeMode>relativeToGround</altitudeMode>"},
       {true, true, true, "<extrude>1</extrude>", "<altitudeMode>absolute</altitudeMode>"},
-      {false, false, false, "<extrude>0</extrude>", "<altitudeMode>clampedToGround</altitudeMode>"},
+      {false, false, false, "<extrude>0</extrude>", "<altitudeMode>clampToGround</altitudeMode>"},
   };
   for (const Case& c : cases) {
     TConversionSettings settings;

@@ -152,14 +152,15 @@ TEST(SelectTrackPoints, RepeatNullAndNonMatchingLines) {
       {"unusable lines",
        {" " + kRecord, "12, 345, 8.123456,\t50.123456, 120.5, 36, 7, 1.25, 9",
         "12, 345, 8.123456, 50.123456, 120.5, 36, 7, 1.25",
-        "12, 345, 123.5, 50.123456, 120.5, 36, 7, 1.25, 9", "\xEF\xBB\xBF" + kRecord},
+        "12, 345, 1234.5, 50.123456, 120.5, 36, 7, 1.25, 9", "\xEF\xBB\xBF" + kRecord},
        hmClamped,
        {}},
-      {"three digits before the latitude's dot, text after field 9",
+      {"three digits before either dot, text after field 9",
        {"12, 345, 8.123456, 123.5, 120.5, 36, 7, 1.25, 9, 10, 11",
-        "12, 345, 8.123456, 50.123456, 121.5, 36, 7, 1.25, 123"},
+        "12, 345, 8.123456, 50.123456, 121.5, 36, 7, 1.25, 123",
+        "12, 345, 151.209300, -33.868800, 58, 36, 7, 1.25, 9"},
        hmAltitude,
-       {"8.123456,123.5,120.5", "8.123456,50.123456,121.5"}},
+       {"8.123456,123.5,120.5", "8.123456,50.123456,121.5", "151.209300,-33.868800,58"}},
   };
   for (const Case& c : cases) {
     const TTrackLineList lines(c.lines.begin(), c.lines.end());

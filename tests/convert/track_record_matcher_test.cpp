@@ -1,5 +1,7 @@
 // The hand-written matcher must give the answer of a backtracking engine (PCRE2) for the record
-// pattern: the same match or no match, and the same texts in groups 3, 4, 5 and 7.
+// pattern: the same match or no match, and the same texts in groups 3, 4, 5 and 7. Every line that
+// the pattern matched while the longitude took at most two digits before its dot still matches
+// with the same groups.
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include "convert/track_record_matcher.h"
 
@@ -10,18 +12,25 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace routemill {
 namespace {
 
+// The record pattern as it was before the longitude took three digits before its dot.
+constexpr std::string_view kTwoDigitLongitudePattern =
+    "^([0-9]{1,8})\\, ([0-9]{1,8})\\, (-?[0-9]{1,2}\\.[0-9]{1,8})\\, "
+    "(-?[0-9]{1,3}\\.[0-9]{1,8})\\, (-?[0-9]{1,4}(\\.[0-9]{1,4})?)\\, "
+    "([0-9]{1,4}(\\.[0-9]{1,6})?)\\, ([0-9]{1,2})\\, ([0-9]{1,2}\\.[0-9]{1,8})\\, ([0-9]{1,2})";
+
 class Pcre2Reference {
  public:
-  Pcre2Reference() {
+  explicit Pcre2Reference(std::string_view pattern = kTrackRecordPattern) {
     int error = 0;
     PCRE2_SIZE offset = 0;
-    code_ = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(kTrackRecordPattern.data()),
-                          kTrackRecordPattern.size(), 0, &error, &offset, nullptr);
+    code_ = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), 0, &error,
+                          &offset, nullptr);
     data_ = code_ ? pcre2_match_data_create_from_pattern(code_, nullptr) : nullptr;
   }
   ~Pcre2Reference() {
@@ -60,7 +69,7 @@ struct FieldShape {
 constexpr std::array<FieldShape, 9> kFields = {{
     {false, 8, 0, false},  // 1 tick
     {false, 8, 0, false},  // 2 time
-    {true, 2, 8, false},   // 3 longitude
+    {true, 3, 8, false},   // 3 longitude
     {true, 3, 8, false},   // 4 latitude
     {true, 4, 4, true},    // 5 altitude
     {false, 4, 6, true},   // 6 speed
@@ -123,9 +132,18 @@ class TrackRecordMatcherTest : public ::testing::Test {
     EXPECT_EQ(ours.Latitude, reference.Latitude) << "line: [" << line << "]";
     EXPECT_EQ(ours.Altitude, reference.Altitude) << "line: [" << line << "]";
     EXPECT_EQ(ours.Speed, reference.Speed) << "line: [" << line << "]";
+    TTrackRecordGroups before;
+    if (two_digit_longitude_.Match(line, before)) {
+      EXPECT_TRUE(reference_matched) << "line: [" << line << "]";
+      EXPECT_EQ(
+          std::tie(before.Longitude, before.Latitude, before.Altitude, before.Speed),
+          std::tie(reference.Longitude, reference.Latitude, reference.Altitude, reference.Speed))
+          << "line: [" << line << "]";
+    }
   }
 
   Pcre2Reference pcre2_;
+  Pcre2Reference two_digit_longitude_{kTwoDigitLongitudePattern};
   int checked_ = 0;
   int matched_ = 0;
 };
@@ -133,6 +151,7 @@ class TrackRecordMatcherTest : public ::testing::Test {
 TEST_F(TrackRecordMatcherTest, PatternIsTheFixedRecordPattern) {
   EXPECT_EQ(kTrackRecordPattern.size(), 205u);
   EXPECT_TRUE(pcre2_.compiled());
+  EXPECT_TRUE(two_digit_longitude_.compiled());
 }
 
 TEST_F(TrackRecordMatcherTest, KnownLinesGiveTheirGroups) {
@@ -153,7 +172,10 @@ TEST_F(TrackRecordMatcherTest, KnownLinesGiveTheirGroups) {
       {"1, 2, 3.5, 4.5, 12345, 6, 7, 8.5, 9", false, "", "", "", ""},
       // The decimal part of field 5 takes at most four digits; without it "." cannot follow.
       {"1, 2, 3.5, 4.5, 1.23456, 6, 7, 8.5, 9", false, "", "", "", ""},
-      {"1, 2, 123.5, 4.5, 5, 6, 7, 8.5, 9", false, "", "", "", ""},
+      // East of 100°E and west of 100°W.
+      {"1, 2, 123.5, 4.5, 5, 6, 7, 8.5, 9", true, "123.5", "4.5", "5", "6"},
+      {"1, 2, -151.2093, -33.8688, 5, 6, 7, 8.5, 9", true, "-151.2093", "-33.8688", "5", "6"},
+      {"1, 2, 1234.5, 4.5, 5, 6, 7, 8.5, 9", false, "", "", "", ""},
       {" 1, 2, 3.5, 4.5, 5, 6, 7, 8.5, 9", false, "", "", "", ""},
       {"1, 2, 3.5,\t4.5, 5, 6, 7, 8.5, 9", false, "", "", "", ""},
       {"1, 2, 3.5, 4.5, 5, 6, 7, 8.5", false, "", "", "", ""},
