@@ -16,6 +16,22 @@ bool NameBefore(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+RegistryKeyList::~RegistryKeyList() {
+  // Each key taken from the pending list hands its subkeys over before it is freed, so freeing
+  // one key never frees more than its own, already emptied, list.
+  std::vector<RegistryKeyNode> pending;
+  const auto hand_over = [&pending](RegistryKeyList& keys) {
+    for (RegistryKeyNode& key : keys) pending.push_back(std::move(key));
+    keys.clear();
+  };
+  for (RegistryKeyNode& key : *this) hand_over(key.subkeys);
+  while (!pending.empty()) {
+    RegistryKeyNode key = std::move(pending.back());
+    pending.pop_back();
+    hand_over(key.subkeys);
+  }
+}
+
 bool SameKeyName(std::string_view a, std::string_view b) { return EqualIgnoringCase(a, b); }
 
 RegistryKeyNode* RegistryKeyNode::FindSubKey(std::string_view sub_name) {

@@ -13,11 +13,25 @@ namespace routemill {
 // Key names compare without regard to letter case (ASCII letters).
 bool SameKeyName(std::string_view a, std::string_view b);
 
+struct RegistryKeyNode;
+
+// The subkeys of a key. A store file may nest keys arbitrarily deep, so the list frees the keys
+// below it one after another instead of each key freeing its own subkeys in turn.
+class RegistryKeyList : public std::vector<RegistryKeyNode> {
+ public:
+  RegistryKeyList() = default;
+  RegistryKeyList(const RegistryKeyList&) = default;
+  RegistryKeyList(RegistryKeyList&&) noexcept = default;
+  RegistryKeyList& operator=(const RegistryKeyList&) = default;
+  RegistryKeyList& operator=(RegistryKeyList&&) noexcept = default;
+  ~RegistryKeyList();
+};
+
 struct RegistryKeyNode {
   std::string name;  // spelled as when the key was made
   std::optional<RegistryValue> default_value;
   std::vector<std::pair<std::string, RegistryValue>> named_values;  // kept as found
-  std::vector<RegistryKeyNode> subkeys;  // ordered by name without regard to case
+  RegistryKeyList subkeys;  // ordered by name without regard to case
 
   RegistryKeyNode* FindSubKey(std::string_view sub_name);
   // The subkey of that name, made when missing.

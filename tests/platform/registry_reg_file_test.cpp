@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/errors.h"
 
 namespace routemill {
@@ -95,6 +97,21 @@ TEST(RegFileTest, RefusesWhatItCannotKeepNamingFileAndLine) {
                                                std::to_string(c.line) + " fehlerhaft");
     }
   }
+}
+
+TEST(RegFileTest, KeysNestedFarBeyondAnyStackAreReadAndFreed) {
+  constexpr std::size_t kDepth = 500'000;
+  std::string text = "REGEDIT4\r\n[HKEY_CLASSES_ROOT";
+  for (std::size_t i = 0; i < kDepth; ++i) text += "\\k";
+  text += "]\r\n@=\"bottom\"\r\n";
+
+  auto root = std::make_unique<RegistryKeyNode>(ParseRegFile(text, "hkcr.reg"));
+  const RegistryKeyNode* key = root.get();
+  std::size_t depth = 0;
+  for (; !key->subkeys.empty(); ++depth) key = &key->subkeys.front();
+  EXPECT_EQ(depth, kDepth);
+  EXPECT_TRUE(key->default_value);
+  root.reset();
 }
 
 }  // namespace
