@@ -8,7 +8,8 @@
 
 namespace routemill {
 
-// The whole file; an empty text when it is missing; nullopt when it exists but cannot be read.
+// The whole file; an empty text when it is missing; nullopt when it exists but cannot be read or
+// is no regular file (a pipe, a device).
 // Sees either the text before or the text after a concurrent write, never a mix. A reader that
 // does not hold the writers' lock may have to wait for a writer.
 std::optional<std::string> ReadProfileFile(const std::string& file, bool holding_write_lock);

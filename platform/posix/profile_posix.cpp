@@ -12,11 +12,13 @@
 namespace routemill {
 
 std::optional<std::string> ReadProfileFile(const std::string& file, bool) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: opening a pipe must not wait for a writer. Only a regular file is read; a pipe
+  // or a device may never end.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT ? std::optional<std::string>(std::string()) : std::nullopt;
   std::optional<std::string> text(std::in_place);
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) text.reset();
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) text.reset();
   char buffer[65536];
   while (text) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);

@@ -47,8 +47,10 @@ std::optional<std::string> ReadText(const std::string& file) {
     return std::nullopt;
   }
   std::optional<std::string> text(std::in_place);
+  // Only a file on a disk is read: a device such as NUL or CON, or a pipe, may never end.
+  if (::GetFileType(handle) != FILE_TYPE_DISK) text.reset();
   char buffer[65536];
-  for (;;) {
+  while (text) {
     DWORD got = 0;
     if (!::ReadFile(handle, buffer, sizeof buffer, &got, nullptr)) {
       text.reset();

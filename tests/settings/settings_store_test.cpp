@@ -320,6 +320,26 @@ TEST(SettingsStore, UnwritableFolderRaisesTheSettingsFileError) {
   }
 }
 
+#ifndef _WIN32
+// A pipe would keep the start waiting for a writer, a device would be read without end.
+TEST(SettingsStore, ASettingsFileThatIsNoRegularFileReadsAsMissingAndTakesNoStore) {
+  TempDir dir;
+  const std::string fifo = dir.Path("fifo.ini");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string device = dir.Path("zero.ini");
+  std::filesystem::create_symlink("/dev/zero", device);
+  for (const std::string& path : {fifo, device}) {
+    SCOPED_TRACE(path);
+    IniFile ini(path);
+    EXPECT_EQ(Fields(LoadSettings(ini)), Fields(FirstStartSettings()));
+    EXPECT_EQ(RememberedOutputDirectory(ini), std::nullopt);
+    EXPECT_EQ(ErrorOfStore(ini, Sample()), WriteErrorFor(path));
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_EQ(std::filesystem::read_symlink(device), "/dev/zero");
+}
+#endif
+
 TEST(SettingsStore, DescriptionsOfEveryByteAndAnyLengthComeBackWhole) {
   std::string every_byte;
   for (int b = 0; b < 256; ++b) every_byte += static_cast<char>(b);
