@@ -79,9 +79,11 @@ TEST_F(MirrorTest, EveryControlShowsItsComponentAfterStartUpAndAfterEachChange) 
   EXPECT_EQ(AnsiText(Find("ComboBox1")), "");
 
   form_->Click(TComponent::Button7);
+  form_->ColorEntryChosen(16, false);
   ExpectEveryControlShowsItsComponent(*form_, *window_);
   EXPECT_FALSE(Shown(Find("Panel2")));
   EXPECT_TRUE(IsWindowEnabled(Find("Edit1")));
+  EXPECT_EQ(WindowText(Find("ColorBox1")), L"Wei\u00DF");
 }
 
 // The enabling rules, seen in the controls: which are usable after each step of the user.
