@@ -17,6 +17,9 @@ namespace routemill {
 // Bracketed groups an expression may hold; group 0 is the whole match.
 inline constexpr int kMaxRegExprGroups = 14;
 
+// The longest text one rewrite may give, in bytes.
+inline constexpr std::size_t kMaxReplaceResult = 64 * 1024;
+
 // One match: the whole match and its groups as views into the searched text, which must outlive
 // this object.
 class TRegExprMatch {
@@ -57,7 +60,7 @@ class TRegExpr {
   // that match. After an empty match the search goes on one character further. Template:
   // "\c" gives c; "$n", "${n}" give group n (all digits form one number); "$&", "${&}", "${}"
   // give the whole match; a group above 14 or not taking part gives nothing; any other "$" is
-  // itself.
+  // itself. Raises ERegExpr "result too long" when the text would grow beyond kMaxReplaceResult.
   std::string Replace(std::string_view text, std::string_view tmpl) const;
 
  private:

@@ -1,9 +1,12 @@
 // Rewriting a text by an expression and a replacement template.
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "platform/errors.h"
 #include "platform/regex.h"
 #include "platform/regex_utf8.h"
 
@@ -48,26 +51,43 @@ std::optional<Reference> ReadReference(std::string_view after_dollar) {
   return Reference{reference->group, reference->length + 2};
 }
 
-void AppendSubstituted(std::string& out, std::string_view tmpl, const TRegExprMatch& match) {
+// The text of one rewrite, never longer than kMaxReplaceResult bytes: a template that is large
+// and an expression that matches at every position would otherwise make a giant text.
+class TResult {
+ public:
+  void Append(std::string_view piece) {
+    if (piece.size() > kMaxReplaceResult - text_.size()) throw ERegExpr("result too long");
+    text_.append(piece);
+  }
+  std::string Take() && { return std::move(text_); }
+
+ private:
+  std::string text_;
+};
+
+void AppendSubstituted(TResult& out, std::string_view tmpl, const TRegExprMatch& match) {
   std::size_t pos = 0;
   while (pos < tmpl.size()) {
+    // Plain template text up to the next escape or reference goes in as one piece.
+    const std::size_t special = std::min(tmpl.find_first_of("\\$", pos), tmpl.size());
+    out.Append(tmpl.substr(pos, special - pos));
+    pos = special;
+    if (pos == tmpl.size()) break;
     const char c = tmpl[pos++];
     if (c == '\\') {
       if (pos < tmpl.size()) {
-        out += tmpl[pos++];
+        out.Append(tmpl.substr(pos++, 1));
       } else {
-        out += '\\';
-      }
-    } else if (c == '$') {
-      const auto reference = ReadReference(tmpl.substr(pos));
-      if (reference) {
-        out += match.Group(reference->group);
-        pos += reference->length;
-      } else {
-        out += '$';
+        out.Append("\\");
       }
     } else {
-      out += c;
+      const auto reference = ReadReference(tmpl.substr(pos));
+      if (reference) {
+        out.Append(match.Group(reference->group));
+        pos += reference->length;
+      } else {
+        out.Append("$");
+      }
     }
   }
 }
@@ -75,13 +95,12 @@ void AppendSubstituted(std::string& out, std::string_view tmpl, const TRegExprMa
 }  // namespace
 
 std::string TRegExpr::Replace(std::string_view text, std::string_view tmpl) const {
-  std::string out;
-  out.reserve(text.size());
+  TResult out;
   std::size_t copied = 0;  // text before this has been handled
   std::size_t search = 0;
   TRegExprMatch match;
   while (search <= text.size() && Exec(text, search, match)) {
-    out.append(text, copied, match.Start() - copied);
+    out.Append(text.substr(copied, match.Start() - copied));
     AppendSubstituted(out, tmpl, match);
     copied = match.End();
     search = match.End();
@@ -90,8 +109,8 @@ std::string TRegExpr::Replace(std::string_view text, std::string_view tmpl) cons
       search += Utf() ? regex_utf8::CharLength(text, search) : 1;
     }
   }
-  out.append(text, copied);
-  return out;
+  out.Append(text.substr(copied));
+  return std::move(out).Take();
 }
 
 }  // namespace routemill

@@ -74,5 +74,39 @@ TEST(TRegExprExec, RunawayExpressionEndsWithAnError) {
   EXPECT_THROW(TRegExpr("(x*)*y|((a|aa)+)+$").Replace(std::string(200, 'a') + "!", ""), ERegExpr);
 }
 
+std::string ReplaceResult(const char* expression, const std::string& text,
+                          const std::string& tmpl) {
+  try {
+    return TRegExpr(expression).Replace(text, tmpl);
+  } catch (const ERegExpr& e) {
+    return std::string("error: ") + e.what();
+  }
+}
+
+TEST(TRegExprReplace, AResultBeyondSixtyFourKilobytesIsAnError) {
+  const std::string too_long = "error: result too long";
+  struct Case {
+    const char* expression;
+    std::string text;
+    std::string tmpl;
+    std::string expected;
+  };
+  const std::string full(kMaxReplaceResult, 'a');
+  const std::string half(kMaxReplaceResult / 2, 'b');
+  for (const Case& c : {
+           // An empty match at every position, each giving the whole template.
+           Case{"x?", std::string(200, 'n'), std::string(1 << 20, 't'), too_long},
+           Case{"^", "", full, full},
+           Case{"^", "", full + "a", too_long},
+           Case{"^", "c", full, too_long},            // the text after the match counts too
+           Case{"z", full + "a", "", too_long},       // so does text that no match touches
+           Case{"(.*)", half, "$1$1", half + half},   // groups fill the template
+           Case{"(.*)", half, "$1-$1", too_long},
+       }) {
+    SCOPED_TRACE(c.expression);
+    EXPECT_EQ(ReplaceResult(c.expression, c.text, c.tmpl), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace routemill
