@@ -60,11 +60,16 @@ class TRegExpr {
   // that match. After an empty match the search goes on one character further. Template:
   // "\c" gives c; "$n", "${n}" give group n (all digits form one number); "$&", "${&}", "${}"
   // give the whole match; a group above 14 or not taking part gives nothing; any other "$" is
-  // itself. Raises ERegExpr "result too long" when the text would grow beyond kMaxReplaceResult.
+  // itself. Raises ERegExpr "result too long" when the text would grow beyond kMaxReplaceResult,
+  // and "match limit exceeded" when the searches of the rewrite take more than about a second.
   std::string Replace(std::string_view text, std::string_view tmpl) const;
 
  private:
   struct Compiled;
+  // Exec, anchored: only a match that begins at start counts.
+  bool ExecAt(std::string_view subject, std::size_t start, TRegExprMatch& match) const;
+  bool Search(std::string_view subject, std::size_t start, bool anchored,
+              TRegExprMatch& match) const;
   // True when a character is a UTF-8 sequence rather than one byte.
   bool Utf() const;
 

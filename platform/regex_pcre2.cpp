@@ -83,10 +83,19 @@ TRegExpr::TRegExpr(TRegExpr&&) noexcept = default;
 TRegExpr& TRegExpr::operator=(TRegExpr&&) noexcept = default;
 
 bool TRegExpr::Exec(std::string_view subject, std::size_t start, TRegExprMatch& match) const {
+  return Search(subject, start, false, match);
+}
+
+bool TRegExpr::ExecAt(std::string_view subject, std::size_t start, TRegExprMatch& match) const {
+  return Search(subject, start, true, match);
+}
+
+bool TRegExpr::Search(std::string_view subject, std::size_t start, bool anchored,
+                      TRegExprMatch& match) const {
   const Compiled& c = *compiled_;
   if (start > subject.size()) return false;
   const int rc = pcre2_match(c.code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(),
-                             start, 0, c.data, c.context);
+                             start, anchored ? PCRE2_ANCHORED : 0, c.data, c.context);
   if (rc == PCRE2_ERROR_NOMATCH) return false;
   if (rc < 0) throw ERegExpr(ErrorText(rc));
 

@@ -1,5 +1,6 @@
 // Rewriting a text by an expression and a replacement template.
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -12,6 +13,9 @@
 
 namespace routemill {
 namespace {
+
+// A rewrite runs on the window's thread and must not stall it.
+constexpr std::chrono::milliseconds kReplaceTimeBudget{1000};
 
 constexpr int kWholeMatch = 0;
 // Stands for any group number above 14, however many digits it has.
@@ -95,18 +99,28 @@ void AppendSubstituted(TResult& out, std::string_view tmpl, const TRegExprMatch&
 }  // namespace
 
 std::string TRegExpr::Replace(std::string_view text, std::string_view tmpl) const {
+  // The work limit of a search holds for each position it tries, and a rewrite tries every
+  // position: the rewrite steps from position to position itself and watches its own budget.
+  const auto deadline = std::chrono::steady_clock::now() + kReplaceTimeBudget;
   TResult out;
   std::size_t copied = 0;  // text before this has been handled
-  std::size_t search = 0;
   TRegExprMatch match;
-  while (search <= text.size() && Exec(text, search, match)) {
-    out.Append(text.substr(copied, match.Start() - copied));
-    AppendSubstituted(out, tmpl, match);
-    copied = match.End();
-    search = match.End();
-    if (match.End() == match.Start()) {
-      if (search == text.size()) break;
-      search += Utf() ? regex_utf8::CharLength(text, search) : 1;
+  for (std::size_t at = 0; at <= text.size();) {
+    // The words of a single search's limit: the whole rewrite has used up its work.
+    if (std::chrono::steady_clock::now() > deadline) throw ERegExpr("match limit exceeded");
+    const bool matched = ExecAt(text, at, match);
+    if (matched) {
+      out.Append(text.substr(copied, match.Start() - copied));
+      AppendSubstituted(out, tmpl, match);
+      copied = match.End();
+    }
+    // After an empty match, or none, the search goes on one character further.
+    if (matched && match.End() > match.Start()) {
+      at = match.End();
+    } else if (at == text.size()) {
+      break;
+    } else {
+      at += Utf() ? regex_utf8::CharLength(text, at) : 1;
     }
   }
   out.Append(text.substr(copied));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <clocale>
 #include <string>
 
@@ -105,6 +106,30 @@ TEST(TRegExprReplace, AResultBeyondSixtyFourKilobytesIsAnError) {
        }) {
     SCOPED_TRACE(c.expression);
     EXPECT_EQ(ReplaceResult(c.expression, c.text, c.tmpl), c.expected);
+  }
+}
+
+// Each search keeps to its own limit, but a rewrite searches from every position of the text.
+TEST(TRegExprReplace, ARewriteAsAWholeEndsSoonWithAnError) {
+  const std::string runaway = "error: match limit exceeded";
+  const std::string name = std::string(kMaxReplaceResult - 8, 'a') + ".trk";
+  struct Case {
+    const char* expression;
+    std::string text;
+    const char* tmpl;
+    std::string expected;
+  };
+  for (const Case& c : {
+           Case{"(?:(?:a|a){1,17}b)?", std::string(5000, 'a'), "x", runaway},
+           Case{"(?:a|a){1,17}(?:b|c)", std::string(5000, 'a'), "x", runaway},
+           // Long names with ordinary rules are rewritten as ever.
+           Case{"^(.*)\\.trk", name, "$1.kml", name.substr(0, name.size() - 4) + ".kml"},
+           Case{"a", name, "k", std::string(name.size() - 4, 'k') + ".trk"},
+       }) {
+    SCOPED_TRACE(c.expression);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(ReplaceResult(c.expression, c.text, c.tmpl), c.expected);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
   }
 }
 
