@@ -29,15 +29,23 @@ bool ModifyFile(const std::string& file,
 
 std::optional<std::string> ReadProfileString(const std::string& file, std::string_view section,
                                              std::string_view key) {
-  const std::optional<std::string> text = ReadProfileFile(file, false);
-  if (!text) return std::nullopt;
-  return profile_text::FindValue(*text, section, key);
+  return TProfileReading(file).String(section, key);
 }
 
 std::vector<std::string> ReadProfileKeys(const std::string& file, std::string_view section) {
-  const std::optional<std::string> text = ReadProfileFile(file, false);
-  if (!text) return {};
-  return profile_text::ListKeys(*text, section);
+  return TProfileReading(file).Keys(section);
+}
+
+TProfileReading::TProfileReading(const std::string& file)
+    : index_(ReadProfileFile(file, false).value_or(std::string())) {}
+
+std::optional<std::string> TProfileReading::String(std::string_view section,
+                                                   std::string_view key) const {
+  return index_.Value(section, key);
+}
+
+std::vector<std::string> TProfileReading::Keys(std::string_view section) const {
+  return index_.Keys(section);
 }
 
 bool WriteProfileString(const std::string& file, std::string_view section, std::string_view key,

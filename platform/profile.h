@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/profile_text.h"
+
 namespace routemill {
 
 // The value of the key, without surrounding blanks and one pair of enclosing quotes; the whole
@@ -18,6 +20,18 @@ std::optional<std::string> ReadProfileString(const std::string& file, std::strin
 // The key names of the section as spelled in the file, duplicates included; comment lines and
 // lines without "=" are no keys.
 std::vector<std::string> ReadProfileKeys(const std::string& file, std::string_view section);
+
+// One reading of the file, asked as often as needed: the file is read and indexed once, and
+// every answer is the one ReadProfileString or ReadProfileKeys would have given at that moment.
+class TProfileReading {
+ public:
+  explicit TProfileReading(const std::string& file);
+  std::optional<std::string> String(std::string_view section, std::string_view key) const;
+  std::vector<std::string> Keys(std::string_view section) const;
+
+ private:
+  profile_text::TIndex index_;
+};
 
 // Replaces the key's value in its line, or adds the key at the end of its section, or the section
 // at the end of the file; creates the file when it is missing. False when the file cannot be

@@ -27,6 +27,13 @@ std::string_view Trim(std::string_view text) { return Trimmed(text, kBlanks); }
 // Names passed in by the program lose their surrounding spaces (not other blanks).
 std::string_view CallerName(std::string_view name) { return Trimmed(name, " "); }
 
+// Names that SameName takes for one.
+std::string Folded(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) c = AsciiUpper(c);
+  return folded;
+}
+
 void Classify(std::string_view text, Line& line) {
   const std::string_view content = Trim(text.substr(line.begin, line.content_end - line.begin));
   if (content.empty()) return;
@@ -44,9 +51,9 @@ void Classify(std::string_view text, Line& line) {
   line.value_begin = static_cast<std::size_t>(content.data() - text.data()) + equals + 1;
 }
 
-// Lines end at LF, CR LF or a lone CR.
-std::vector<Line> SplitLines(std::string_view text) {
-  std::vector<Line> lines;
+// Calls visit with each line in turn. Lines end at LF, CR LF or a lone CR.
+template <typename Visit>
+void ForEachLine(std::string_view text, Visit visit) {
   std::size_t position = 0;
   while (position < text.size()) {
     Line line;
@@ -60,9 +67,14 @@ std::vector<Line> SplitLines(std::string_view text) {
                                                                                                : 1;
     }
     Classify(text, line);
-    lines.push_back(line);
+    visit(line);
     position = line.end;
   }
+}
+
+std::vector<Line> SplitLines(std::string_view text) {
+  std::vector<Line> lines;
+  ForEachLine(text, [&lines](const Line& line) { lines.push_back(line); });
   return lines;
 }
 
@@ -111,6 +123,12 @@ std::string_view Unquoted(std::string_view value) {
   return value;
 }
 
+// The value of a key line: without surrounding blanks and one pair of enclosing quotes.
+std::string ValueOf(std::string_view text, const Line& line) {
+  return std::string(
+      Unquoted(Trim(text.substr(line.value_begin, line.content_end - line.value_begin))));
+}
+
 std::string KeyLine(std::string_view key, std::string_view value) {
   std::string line(CallerName(key));
   line += '=';
@@ -138,22 +156,36 @@ std::string Inserted(std::string_view text, std::size_t position, std::string_vi
 
 bool SameName(std::string_view a, std::string_view b) { return EqualIgnoringCase(a, b); }
 
-std::optional<std::string> FindValue(std::string_view text, std::string_view section,
-                                     std::string_view key) {
-  const Found found = Find(text, section, key);
-  if (!found.key) return std::nullopt;
-  const Line& line = found.lines[*found.key];
-  return std::string(
-      Unquoted(Trim(text.substr(line.value_begin, line.content_end - line.value_begin))));
+TIndex::TIndex(std::string_view text) {
+  Section* current = nullptr;  // keys of a later section of the same name are not seen
+  ForEachLine(text, [&](const Line& line) {
+    if (line.kind == LineKind::kSection) {
+      const bool first = by_name_.try_emplace(Folded(line.name), sections_.size()).second;
+      current = first ? &sections_.emplace_back(std::string(line.name)) : nullptr;
+    } else if (line.kind == LineKind::kKey && current != nullptr) {
+      current->keys.emplace_back(line.name, ValueOf(text, line));
+    }
+  });
 }
 
-std::vector<std::string> ListKeys(std::string_view text, std::string_view section) {
-  const std::vector<Line> lines = SplitLines(text);
-  const auto found = FindSection(lines, CallerName(section));
+const TIndex::Section* TIndex::Find(std::string_view section) const {
+  const auto found = by_name_.find(Folded(section));
+  return found == by_name_.end() ? nullptr : &sections_[found->second];
+}
+
+std::optional<std::string> TIndex::Value(std::string_view section, std::string_view key) const {
+  const Section* found = Find(CallerName(section));
+  if (found == nullptr) return std::nullopt;
+  for (const auto& [name, value] : found->keys) {
+    if (SameName(name, CallerName(key))) return value;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> TIndex::Keys(std::string_view section) const {
   std::vector<std::string> keys;
-  if (!found) return keys;
-  for (std::size_t i = found->header + 1; i < found->end; ++i) {
-    if (lines[i].kind == LineKind::kKey) keys.emplace_back(lines[i].name);
+  if (const Section* found = Find(CallerName(section))) {
+    for (const auto& key : found->keys) keys.push_back(key.first);
   }
   return keys;
 }

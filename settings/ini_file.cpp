@@ -69,6 +69,28 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
 
 IniFile::IniFile(std::string file_name) : file_name_(std::move(file_name)) {}
 
+std::string IniFile::TReading::ReadString(const std::string& section, const std::string& key,
+                                          const std::string& default_value) const {
+  return profile_.String(section, key).value_or(default_value);
+}
+
+std::int32_t IniFile::TReading::ReadInteger(const std::string& section, const std::string& key,
+                                            std::int32_t default_value) const {
+  return ParseInteger(ReadString(section, key, "")).value_or(default_value);
+}
+
+bool IniFile::TReading::ReadBool(const std::string& section, const std::string& key,
+                                 bool default_value) const {
+  return ReadInteger(section, key, default_value ? 1 : 0) != 0;
+}
+
+bool IniFile::TReading::ValueExists(const std::string& section, const std::string& key) const {
+  for (const std::string& listed : profile_.Keys(section)) {
+    if (SameProfileName(listed, key)) return true;
+  }
+  return false;
+}
+
 std::string IniFile::ReadString(const std::string& section, const std::string& key,
                                 const std::string& default_value) const {
   return ReadProfileString(file_name_, section, key).value_or(default_value);
@@ -97,7 +119,7 @@ EIniFileException IniFile::WriteError() const {
 
 std::int32_t IniFile::ReadInteger(const std::string& section, const std::string& key,
                                   std::int32_t default_value) const {
-  return ParseInteger(ReadString(section, key, "")).value_or(default_value);
+  return Read().ReadInteger(section, key, default_value);
 }
 
 void IniFile::WriteInteger(const std::string& section, const std::string& key, std::int32_t value) {
@@ -106,7 +128,7 @@ void IniFile::WriteInteger(const std::string& section, const std::string& key, s
 
 bool IniFile::ReadBool(const std::string& section, const std::string& key,
                        bool default_value) const {
-  return ReadInteger(section, key, default_value ? 1 : 0) != 0;
+  return Read().ReadBool(section, key, default_value);
 }
 
 void IniFile::WriteBool(const std::string& section, const std::string& key, bool value) {
@@ -122,10 +144,7 @@ void IniFile::DeleteKey(const std::string& section, const std::string& key) {
 }
 
 bool IniFile::ValueExists(const std::string& section, const std::string& key) const {
-  for (const std::string& listed : ReadProfileKeys(file_name_, section)) {
-    if (SameProfileName(listed, key)) return true;
-  }
-  return false;
+  return Read().ValueExists(section, key);
 }
 
 }  // namespace routemill

@@ -1,6 +1,7 @@
 #pragma once
 // The settings-file object: it holds nothing but the file's path; every read and every write
 // goes to the file itself at once, or, between BeginUpdate and EndUpdate, all writes together.
+// A TReading answers several reads from one reading of the file.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,9 +14,28 @@ namespace routemill {
 
 class IniFile {
  public:
+  // The file's values as one reading found them: read and indexed once, asked any number of times.
+  class TReading {
+   public:
+    std::string ReadString(const std::string& section, const std::string& key,
+                           const std::string& default_value) const;
+    std::int32_t ReadInteger(const std::string& section, const std::string& key,
+                             std::int32_t default_value) const;
+    bool ReadBool(const std::string& section, const std::string& key, bool default_value) const;
+    bool ValueExists(const std::string& section, const std::string& key) const;
+
+   private:
+    friend class IniFile;
+    explicit TReading(const std::string& file_name) : profile_(file_name) {}
+    TProfileReading profile_;
+  };
+
   explicit IniFile(std::string file_name);
 
   const std::string& FileName() const { return file_name_; }
+
+  // Reads the file now; the single reads below each read it anew.
+  TReading Read() const { return TReading(file_name_); }
 
   std::string ReadString(const std::string& section, const std::string& key,
                          const std::string& default_value) const;

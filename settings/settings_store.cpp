@@ -58,14 +58,15 @@ std::string SettingsFilePathFor(const std::string& executable_path) {
 }
 
 TConversionSettings LoadSettings(const IniFile& ini) {
+  const IniFile::TReading file = ini.Read();  // one reading for every key
   TConversionSettings settings;
   for (const TSettingKey& key : SettingKeys()) {
     if (key.Kind == TSettingKind::kOutputDirectory) continue;  // only naming asks for it
     if (IsTextKind(key.Kind)) {
       SetFieldFromText(key, settings,
-                       ini.ReadString(key.Section, key.Key, std::string(key.TextDefault)));
+                       file.ReadString(key.Section, key.Key, std::string(key.TextDefault)));
     } else {
-      SetFieldFromNumber(key, settings, ini.ReadInteger(key.Section, key.Key, key.NumberDefault));
+      SetFieldFromNumber(key, settings, file.ReadInteger(key.Section, key.Key, key.NumberDefault));
     }
   }
   return settings;
@@ -79,8 +80,9 @@ void StoreSettings(IniFile& ini, const TConversionSettings& settings) {
 
 std::optional<std::string> RememberedOutputDirectory(const IniFile& ini) {
   const TSettingKey& key = OutputDirectoryKey();
-  if (!ini.ValueExists(key.Section, key.Key)) return std::nullopt;
-  return ini.ReadString(key.Section, key.Key, "");
+  const IniFile::TReading file = ini.Read();
+  if (!file.ValueExists(key.Section, key.Key)) return std::nullopt;
+  return file.ReadString(key.Section, key.Key, "");
 }
 
 }  // namespace routemill

@@ -7,7 +7,9 @@
 #include <unistd.h>
 #endif
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <random>
@@ -337,6 +339,45 @@ TEST(SettingsStore, ASettingsFileThatIsNoRegularFileReadsAsMissingAndTakesNoStor
   }
   EXPECT_TRUE(std::filesystem::is_fifo(fifo));
   EXPECT_EQ(std::filesystem::read_symlink(device), "/dev/zero");
+}
+#endif
+
+#ifdef __linux__
+// The bytes this process has read from files so far, by the kernel's count.
+std::uint64_t BytesReadSoFar() {
+  std::ifstream io("/proc/self/io");
+  std::string field;
+  std::uint64_t bytes = 0;
+  while (io >> field >> bytes) {
+    if (field == "rchar:") return bytes;
+  }
+  return 0;
+}
+
+// Every key from one reading: a large file would otherwise be read and split once per key.
+TEST(SettingsStore, ALoadReadsTheFileOnce) {
+  TempDir dir;
+  const std::string path = dir.Path("large.ini");
+  const std::string text = std::string(1 << 20, '\n') +
+                           "[lastfiles]\r\nkmlp=/maps/\r\n[googleearth]\r\ndirname=Far\r\n";
+  WriteFile(path, text);
+  const IniFile ini(path);
+  const struct {
+    const char* what;
+    std::function<std::string()> load;
+    std::string expected;
+  } cases[] = {
+      {"settings", [&] { return LoadSettings(ini).FolderName; }, "Far"},
+      {"output directory", [&] { return RememberedOutputDirectory(ini).value_or(""); }, "/maps/"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::uint64_t before = BytesReadSoFar();
+    EXPECT_EQ(c.load(), c.expected);
+    const std::uint64_t read = BytesReadSoFar() - before;
+    EXPECT_GE(read, text.size());
+    EXPECT_LT(read, 2 * text.size());
+  }
 }
 #endif
 
