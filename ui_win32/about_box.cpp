@@ -59,7 +59,7 @@ TAboutBox::~TAboutBox() {
 }
 
 void TAboutBox::Create(HWND owner) {
-  RegisterWindowClass(kWindowClass, &WindowProc, false);
+  RegisterWindowClass(kWindowClass, &OwnedWindowProc<TAboutBox>, false);
   CreateWindowExW(kExStyle, kWindowClass, FromUtf8("Info über Routemill").c_str(), kStyle,
                   CW_USEDEFAULT, CW_USEDEFAULT, kClientWidth, kClientHeight, owner, nullptr,
                   GetModuleHandleW(nullptr), this);
@@ -109,21 +109,6 @@ void TAboutBox::OKButtonClick() { ShowWindow(window_, SW_HIDE); }
 bool TAboutBox::TranslateDialogKey(MSG& message) {
   if (!window_ || (message.hwnd != window_ && !IsChild(window_, message.hwnd))) return false;
   return IsDialogMessageW(window_, &message) != FALSE;
-}
-
-LRESULT CALLBACK TAboutBox::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<TAboutBox*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
-    self->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<TAboutBox*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (!self) return DefWindowProcW(window, message, wparam, lparam);
-  if (message == WM_NCDESTROY) {
-    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    self->window_ = nullptr;
-  }
-  return self->HandleMessage(message, wparam, lparam);
 }
 
 LRESULT TAboutBox::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {

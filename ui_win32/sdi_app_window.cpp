@@ -48,7 +48,7 @@ std::wstring EditTextOf(const TControl& component) {
 
 TSDIAppWindow::TSDIAppWindow(TSDIAppForm& form, TAboutBox& about_box)
     : form_(form), about_box_(about_box) {
-  RegisterWindowClass(kWindowClass, &WindowProc, true);
+  RegisterWindowClass(kWindowClass, &OwnedWindowProc<TSDIAppWindow>, true);
   CreateWindowExW(kExStyle, kWindowClass, FromUtf8(kApplicationTitle).c_str(), kStyle,
                   CW_USEDEFAULT, CW_USEDEFAULT, kMainClientWidth, kMainClientHeight, nullptr,
                   nullptr, GetModuleHandleW(nullptr), this);
@@ -113,23 +113,6 @@ void TSDIAppWindow::Input(const std::function<void()>& input) {
     quit_posted_ = true;
     PostQuitMessage(0);
   }
-}
-
-LRESULT CALLBACK TSDIAppWindow::WindowProc(HWND window, UINT message, WPARAM wparam,
-                                           LPARAM lparam) {
-  if (message == WM_NCCREATE) {
-    auto* self =
-        static_cast<TSDIAppWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
-    self->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<TSDIAppWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (!self) return DefWindowProcW(window, message, wparam, lparam);
-  if (message == WM_NCDESTROY) {
-    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    self->window_ = nullptr;
-  }
-  return self->HandleMessage(message, wparam, lparam);
 }
 
 LRESULT TSDIAppWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
