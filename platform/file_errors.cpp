@@ -1,5 +1,7 @@
 #include "platform/file_errors.h"
 
+#include <cerrno>
+
 #include "platform/codepage.h"
 #include "platform/file_io.h"
 
@@ -48,6 +50,11 @@ EFOpenError FileOpenError(const std::string& path, int error_code) {
 }
 
 void RaiseCreateError(const std::string& path, int error_code) {
+#ifndef _WIN32
+  // Creating a file finds no file only when a folder on the way is missing: the reason names the
+  // path, as Windows does.
+  if (error_code == ENOENT) error_code = ENOTDIR;
+#endif
   throw EFCreateError("Datei \"" + FullPath(path) + "\" kann nicht erstellt werden. " +
                       SystemErrorText(error_code));
 }

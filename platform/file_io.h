@@ -10,7 +10,8 @@
 
 namespace routemill {
 
-// The path made absolute against the current directory (no links resolved).
+// The path made absolute against the current directory, without "." and ".." parts (taken as
+// words: no links resolved).
 std::string FullPath(const std::string& path);
 
 // The system's reason for an error code, in the system's code page, without a final full stop.

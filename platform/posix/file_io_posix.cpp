@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/codepage.h"
 #include "platform/errors.h"
@@ -57,13 +58,36 @@ int FillTemporaryFile(FileDescriptor& file, std::string_view data, mode_t mode) 
 
 }  // namespace
 
+namespace {
+
+// The absolute path without "." parts, ".." parts and repeated separators, taken as words alone:
+// no link is resolved. ".." at the root stays there.
+std::string LexicallyNormal(std::string_view absolute) {
+  std::vector<std::string_view> parts;
+  while (!absolute.empty()) {
+    const std::size_t end = absolute.find('/');
+    const std::string_view part = absolute.substr(0, end);
+    absolute.remove_prefix(end == std::string_view::npos ? absolute.size() : end + 1);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+  }
+  if (parts.empty()) return "/";
+  std::string normal;
+  for (const std::string_view part : parts) (normal += '/') += part;
+  return normal;
+}
+
+}  // namespace
+
 std::string FullPath(const std::string& path) {
-  if (!path.empty() && path.front() == '/') return path;
+  if (!path.empty() && path.front() == '/') return LexicallyNormal(path);
   std::string cwd(4096, '\0');
   if (::getcwd(cwd.data(), cwd.size()) == nullptr) return path;
   cwd.resize(std::strlen(cwd.c_str()));
-  if (cwd.back() != '/') cwd += '/';
-  return cwd + path;
+  return LexicallyNormal(cwd + '/' + path);
 }
 
 std::string SystemErrorText(int error_code) {

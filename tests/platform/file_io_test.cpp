@@ -202,6 +202,56 @@ TEST_F(FileIoTest, FullPathPrefixesTheCurrentFolder) {
   fs::current_path(previous);
 }
 
+TEST_F(FileIoTest, FullPathTakesOutDotPartsWithoutResolvingLinks) {
+#ifdef _WIN32
+  EXPECT_EQ(FullPath("D:\\a\\..\\b\\.\\c"), "D:\\b\\c");
+#else
+  struct Case {
+    const char* path;
+    const char* full;
+  };
+  const Case cases[] = {
+      {"/a/../b/./c", "/b/c"}, {"//a///b/", "/a/b"}, {"/../a", "/a"}, {"/a/b/..", "/a"},
+      {"/", "/"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FullPath(c.path), c.full) << c.path;
+  // A link to a folder elsewhere is not followed: its ".." is taken as a word.
+  fs::create_directories(file("elsewhere/deep"));
+  fs::create_directory_symlink(file("elsewhere/deep"), file("link"));
+  EXPECT_EQ(FullPath(file("link/../x")), file("x"));
+#endif
+  const auto previous = fs::current_path();
+  fs::current_path(folder_.Root());
+  EXPECT_EQ(FullPath("sub/../x.kml"), file("x.kml"));
+  fs::current_path(previous);
+}
+
+// A folder on the way that is missing, or is a file, is named as the path that cannot be found.
+TEST_F(FileIoTest, CreateErrorForAMissingFolderNamesThePath) {
+  Write(file("old"), "old bytes");
+  struct Case {
+    std::string target;
+    std::string named;
+  };
+  const Case cases[] = {
+      {file("missing/out"), file("missing/out")},
+      {file("missing/../missing/./out"), file("missing/out")},
+      {file("old/out"), file("old/out")},
+  };
+  for (const Case& c : cases) {
+    const int error = WriteFileAtomically(c.target, "x");
+    ASSERT_NE(error, 0) << c.target;
+    try {
+      RaiseCreateError(c.target, error);
+    } catch (const EFCreateError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "Datei \"" + c.named + "\" kann nicht erstellt werden. " +
+                    FileErrorReasonText(TFileErrorReason::kPathNotFound));
+    }
+  }
+  EXPECT_THAT(Entries(), ElementsAre("old"));
+}
+
 TEST_F(FileIoTest, SystemErrorTextHasNoFinalFullStop) {
 #ifdef _WIN32
   // Codes with a text of the table, and two the system describes.
