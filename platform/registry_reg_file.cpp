@@ -118,38 +118,58 @@ class RegFileParser {
 
   RegistryKeyNode Parse() {
     if (lines_.empty()) return root_;
-    if (lines_[0] != "REGEDIT4" && lines_[0] != "Windows Registry Editor Version 5.00") Fail();
-    for (index_ = 1; index_ < lines_.size(); ++index_) ParseLine(TrimLeft(lines_[index_]));
+    if (lines_[0] != "REGEDIT4" && lines_[0] != "Windows Registry Editor Version 5.00")
+      throw RegFileLineError(file_name_, 1);
+    for (index_ = 1; index_ < lines_.size(); ++index_) ParseLine();
     return std::move(root_);
   }
 
  private:
-  [[noreturn]] void Fail() const {
-    throw ERegistryException("Die Registrierungsdatei \"" + file_name_ + "\" ist in Zeile " +
-                             std::to_string(index_ + 1) + " fehlerhaft");
+  void ParseLine() {
+    const std::size_t first = index_;
+    const std::string_view line = TrimLeft(lines_[index_]);
+    if (line.empty()) return;
+    if (line.front() == ';') return Keep(first, false);
+    if (line.front() == '[') {
+      if (!ParseKeyLine(TrimRight(line))) {
+        // The lines up to the next key line belong to a key the store does not hold.
+        current_ = nullptr;
+        Keep(first, false);
+      }
+      return;
+    }
+    bool read = false;
+    if (current_ != nullptr) {
+      if (line.starts_with("@=")) {
+        read = SetValue("", line.substr(2));
+      } else {
+        std::string_view rest;
+        const auto name = ParseQuoted(line, rest);
+        read = name && rest.starts_with('=') && SetValue(*name, rest.substr(1));
+      }
+    }
+    if (!read) Keep(first, current_ != nullptr);
   }
 
-  void ParseLine(std::string_view line) {
-    if (line.empty() || line.front() == ';') return;
-    if (line.front() == '[') return ParseKeyLine(TrimRight(line));
-    if (line.starts_with("@=")) return SetValue("", line.substr(2));
-    std::string_view rest;
-    const auto name = ParseQuoted(line, rest);
-    if (!name || !rest.starts_with('=')) Fail();
-    SetValue(*name, rest.substr(1));
+  // Keeps the lines from first up to the current one in the key they stand in.
+  void Keep(std::size_t first, bool unreadable_data) {
+    RegistryKeyNode& key = current_ != nullptr ? *current_ : root_;
+    for (std::size_t i = first; i <= index_; ++i) key.kept_lines.emplace_back(lines_[i]);
+    if (unreadable_data && key.first_unreadable_line == 0) key.first_unreadable_line = first + 1;
   }
 
-  void ParseKeyLine(std::string_view line) {
-    if (!line.ends_with(']')) Fail();
+  bool ParseKeyLine(std::string_view line) {
+    if (!line.ends_with(']')) return false;
     const std::string_view path = line.substr(1, line.size() - 2);
     const auto separator = path.find('\\');
-    if (!SameKeyName(path.substr(0, separator), kRootName)) Fail();
+    if (!SameKeyName(path.substr(0, separator), kRootName)) return false;
     const auto names = separator == std::string_view::npos
                            ? std::optional<std::vector<std::string>>(std::in_place)
                            : SplitKeyPath(path.substr(separator + 1));
-    if (!names || (separator != std::string_view::npos && names->empty())) Fail();
+    if (!names || (separator != std::string_view::npos && names->empty())) return false;
     current_ = &root_;
     for (const std::string& name : *names) current_ = &current_->SubKey(name);
+    return true;
   }
 
   // Hex data may go on over lines that end in a backslash.
@@ -162,20 +182,21 @@ class RegFileParser {
     return joined;
   }
 
-  void SetValue(const std::string& name, std::string_view data_text) {
+  bool SetValue(const std::string& name, std::string_view data_text) {
     const auto value = ParseData(JoinContinuedData(data_text));
-    if (current_ == nullptr || !value) Fail();
+    if (!value) return false;
     if (name.empty()) {
       current_->default_value = *value;
-      return;
+      return true;
     }
     for (auto& [existing, existing_value] : current_->named_values) {
       if (SameKeyName(existing, name)) {
         existing_value = *value;
-        return;
+        return true;
       }
     }
     current_->named_values.emplace_back(name, *value);
+    return true;
   }
 
   std::vector<std::string_view> lines_;
@@ -248,10 +269,18 @@ void FormatKey(const RegistryKeyNode& key, const std::string& path, bool is_root
     for (const auto& [name, value] : key.named_values)
       out.append(Quoted(name)).append("=").append(FormatData(value)).append(kNewline);
   }
+  if (!is_root) {
+    for (const std::string& line : key.kept_lines) out.append(line).append(kNewline);
+  }
   for (const RegistryKeyNode& sub : key.subkeys) FormatKey(sub, path + "\\" + sub.name, false, out);
 }
 
 }  // namespace
+
+ERegistryException RegFileLineError(const std::string& file_name, std::size_t line) {
+  return ERegistryException("Die Registrierungsdatei \"" + file_name + "\" ist in Zeile " +
+                            std::to_string(line) + " fehlerhaft");
+}
 
 RegistryKeyNode ParseRegFile(std::string_view text, const std::string& file_name) {
   return RegFileParser(text, file_name).Parse();
@@ -260,6 +289,7 @@ RegistryKeyNode ParseRegFile(std::string_view text, const std::string& file_name
 std::string FormatRegFile(const RegistryKeyNode& root) {
   std::string out = "REGEDIT4";
   out.append(kNewline);
+  for (const std::string& line : root.kept_lines) out.append(line).append(kNewline);
   FormatKey(root, std::string(kRootName), true, out);
   out.append(kNewline);
   return out;

@@ -44,7 +44,7 @@ RegistryKeyNode& RegistryKeyNode::SubKey(std::string_view sub_name) {
   if (RegistryKeyNode* existing = FindSubKey(sub_name)) return *existing;
   const auto at = std::ranges::find_if(
       subkeys, [&](const RegistryKeyNode& key) { return NameBefore(sub_name, key.name); });
-  return *subkeys.insert(at, RegistryKeyNode{std::string(sub_name), {}, {}, {}});
+  return *subkeys.insert(at, RegistryKeyNode{std::string(sub_name), {}, {}, {}, {}, 0});
 }
 
 bool RegistryKeyNode::RemoveSubKey(std::string_view sub_name) {

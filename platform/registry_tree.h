@@ -1,5 +1,6 @@
 #pragma once
 // An in-memory registry key with its values and subkeys, as the POSIX store keeps it.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,12 @@ struct RegistryKeyNode {
   std::optional<RegistryValue> default_value;
   std::vector<std::pair<std::string, RegistryValue>> named_values;  // kept as found
   RegistryKeyList subkeys;  // ordered by name without regard to case
+  // Lines of the key's part of the store file that the store cannot read (comments, data of an
+  // unknown form), verbatim without their line end; they are written back as found. The root
+  // also holds the lines outside any key it can read, such as deletion entries.
+  std::vector<std::string> kept_lines;
+  // The file's line number of the first of them that is no comment; 0 when there is none.
+  std::size_t first_unreadable_line = 0;
 
   RegistryKeyNode* FindSubKey(std::string_view sub_name);
   // The subkey of that name, made when missing.

@@ -1,6 +1,7 @@
 // HKEY_CLASSES_ROOT kept in a REGEDIT4 file, $XDG_CONFIG_HOME/routemill/hkcr.reg. Every call
 // reads the file again and every change replaces it at once, so several running programs see
-// each other's changes. A file that cannot be read back exactly is reported, never overwritten.
+// each other's changes. Lines the store cannot read are kept as they are; a file without the
+// REGEDIT4 header is reported, never overwritten.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,10 +63,14 @@ class RegFileRegistry final : public RegistryApi {
     return Save(root);
   }
 
+  // A key with a line of data the file cannot read raises that line's error: its default value
+  // may be the one that line holds.
   std::optional<RegistryValue> QueryDefaultValue(RegistryHandle handle) override {
     RegistryKeyNode root = Load();
     const RegistryKeyNode* key = Find(root, handle);
-    return key == nullptr ? std::nullopt : key->default_value;
+    if (key == nullptr) return std::nullopt;
+    if (key->first_unreadable_line != 0) throw RegFileLineError(file_, key->first_unreadable_line);
+    return key->default_value;
   }
 
   std::optional<std::vector<std::string>> SubKeyNames(RegistryHandle handle) override {

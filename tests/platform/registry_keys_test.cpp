@@ -164,7 +164,7 @@ TEST_F(RegistryKeysTest, DeletesDepthFirstTheLastSubkeyFirst) {
 
 #ifndef _WIN32
 TEST_F(RegistryKeysTest, AStoreThatCannotBeReadIsReportedAndLeftAlone) {
-  const std::string broken = "REGEDIT4\r\n\r\n[HKEY_CLASSES_ROOT\\.trk]\r\n@=what\r\n";
+  const std::string broken = "REGEDIT5\r\n\r\n[HKEY_CLASSES_ROOT\\.trk]\r\n@=\"x\"\r\n";
   WriteFile(StorePath(), broken);
   RegistryKeys registry;
   EXPECT_THROW(registry.KeyExists(".trk"), ERegistryException);

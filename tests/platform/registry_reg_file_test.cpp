@@ -66,36 +66,56 @@ TEST(RegFileTest, AcceptsCommentsLfLinesAndKeysGivenTwice) {
   EXPECT_EQ(ParseRegFile("", "hkcr.reg"), RegistryKeyNode{});
 }
 
-TEST(RegFileTest, RefusesWhatItCannotKeepNamingFileAndLine) {
+TEST(RegFileTest, RefusesATextWithoutTheHeaderNamingFileAndLine) {
+  for (const char* text : {"REGEDIT5\r\n", "\xff\xfeR\0E\0G\0", "[HKEY_CLASSES_ROOT\\a]\r\n"}) {
+    SCOPED_TRACE(text);
+    try {
+      ParseRegFile(text, "/x/hkcr.reg");
+      ADD_FAILURE() << "parsed";
+    } catch (const ERegistryException& error) {
+      EXPECT_EQ(std::string(error.what()),
+                "Die Registrierungsdatei \"/x/hkcr.reg\" ist in Zeile 1 fehlerhaft");
+    }
+  }
+}
+
+// Each line the store cannot read stays verbatim, in its key or (outside any key it holds) after
+// the header; what follows it is read on. first_unreadable_line is that of the key "a".
+TEST(RegFileTest, KeepsLinesItCannotReadAndWritesThemBack) {
   struct Case {
     const char* text;
-    int line;
+    const char* written;
+    std::size_t unreadable_in_a;
   };
   const Case cases[] = {
-      {"REGEDIT5\r\n", 1},
-      {"\xff\xfeR\0E\0G\0", 1},
-      {"REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software]\r\n", 3},
-      {"REGEDIT4\r\n[-HKEY_CLASSES_ROOT\\.trk]\r\n", 2},
-      {"REGEDIT4\r\n[HKEY_CLASSES_ROOT\\.trk]\r\n@=-\r\n", 3},
-      {"REGEDIT4\r\n@=\"value before any key\"\r\n", 2},
-      {"REGEDIT4\r\n[HKEY_CLASSES_ROOT\\a\\\\b]\r\n", 2},
-      {"REGEDIT4\r\n[HKEY_CLASSES_ROOT\\a\r\n", 2},
-      {"REGEDIT4\r\n[HKEY_CLASSES_ROOT\\a]\r\n@=\"unterminated\r\n", 3},
-      {"REGEDIT4\r\n[HKEY_CLASSES_ROOT\\a]\r\n@=\"bad \\n escape\"\r\n", 3},
-      {"REGEDIT4\r\n[HKEY_CLASSES_ROOT\\a]\r\n@=dword:123456789\r\n", 3},
-      {"REGEDIT4\r\n[HKEY_CLASSES_ROOT\\a]\r\n@=hex:1,xyz\r\n", 3},
-      {"REGEDIT4\r\n[HKEY_CLASSES_ROOT\\a]\r\n@=qword:1\r\n", 3},
-      {"REGEDIT4\r\n[HKEY_CLASSES_ROOT\\a]\r\nnot a value\r\n", 3},
+      {"REGEDIT4\r\n; made by hand\r\n[HKEY_CLASSES_ROOT\\a]\r\n@=\"1\"\r\n",
+       "REGEDIT4\r\n; made by hand\r\n\r\n[HKEY_CLASSES_ROOT\\a]\r\n@=\"1\"\r\n\r\n", 0},
+      {"REGEDIT4\r\n[-HKEY_CLASSES_ROOT\\.trk]\r\n\r\n[HKEY_CLASSES_ROOT\\a]\r\n@=\"1\"\r\n",
+       "REGEDIT4\r\n[-HKEY_CLASSES_ROOT\\.trk]\r\n\r\n[HKEY_CLASSES_ROOT\\a]\r\n@=\"1\"\r\n\r\n", 0},
+      {"REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\Software]\r\n\"x\"=\"y\"\r\n[HKEY_CLASSES_ROOT\\a]\r\n",
+       "REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\Software]\r\n\"x\"=\"y\"\r\n\r\n[HKEY_CLASSES_ROOT\\a]\r\n\r\n",
+       0},
+      {"REGEDIT4\r\n@=\"value before any key\"\r\n[HKEY_CLASSES_ROOT\\a]\r\n",
+       "REGEDIT4\r\n@=\"value before any key\"\r\n\r\n[HKEY_CLASSES_ROOT\\a]\r\n\r\n", 0},
+      {"REGEDIT4\r\n[HKEY_CLASSES_ROOT\\a\r\n\"x\"=\"y\"\r\n[HKEY_CLASSES_ROOT\\a]\r\n",
+       "REGEDIT4\r\n[HKEY_CLASSES_ROOT\\a\r\n\"x\"=\"y\"\r\n\r\n[HKEY_CLASSES_ROOT\\a]\r\n\r\n", 0},
+      {"REGEDIT4\n[HKEY_CLASSES_ROOT\\a]\n@=qword:1\n\"n\"=\"v\"\n  ; note\n",
+       "REGEDIT4\r\n\r\n[HKEY_CLASSES_ROOT\\a]\r\n\"n\"=\"v\"\r\n@=qword:1\r\n  ; note\r\n\r\n", 3},
+      {"REGEDIT4\r\n[HKEY_CLASSES_ROOT\\a]\r\n\"q\"=hex(b):01,\\\r\n  zz\r\n@=-\r\nnot a value\r\n",
+       "REGEDIT4\r\n\r\n[HKEY_CLASSES_ROOT\\a]\r\n\"q\"=hex(b):01,\\\r\n  zz\r\n@=-\r\nnot a value\r\n"
+       "\r\n",
+       3},
+      {"REGEDIT4\r\n[HKEY_CLASSES_ROOT\\a]\r\n@=\"bad \\n escape\"\r\n@=dword:123456789\r\n",
+       "REGEDIT4\r\n\r\n[HKEY_CLASSES_ROOT\\a]\r\n@=\"bad \\n escape\"\r\n@=dword:123456789\r\n\r\n",
+       3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    try {
-      ParseRegFile(c.text, "/x/hkcr.reg");
-      ADD_FAILURE() << "parsed";
-    } catch (const ERegistryException& error) {
-      EXPECT_EQ(std::string(error.what()), "Die Registrierungsdatei \"/x/hkcr.reg\" ist in Zeile " +
-                                               std::to_string(c.line) + " fehlerhaft");
-    }
+    const RegistryKeyNode root = ParseRegFile(c.text, "hkcr.reg");
+    EXPECT_EQ(FormatRegFile(root), c.written);
+    EXPECT_EQ(FormatRegFile(ParseRegFile(c.written, "hkcr.reg")), c.written);
+    ASSERT_EQ(root.subkeys.size(), 1u);
+    EXPECT_EQ(root.subkeys[0].first_unreadable_line, c.unreadable_in_a);
   }
 }
 

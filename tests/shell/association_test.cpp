@@ -161,13 +161,38 @@ TEST_F(AssociationTest, ATypeNameThatIsNoStringRaisesAndNothingIsDeleted) {
 
 #ifndef _WIN32
 TEST_F(AssociationTest, AnUnreadableStoreIsReportedAndNotOverwritten) {
-  const std::string broken = "REGEDIT4\r\n\r\n[HKEY_CLASSES_ROOT\\.trk\r\n";
+  const std::string broken = "REGEDIT5\r\n\r\n[HKEY_CLASSES_ROOT\\.trk]\r\n";
   WriteFile(StorePath(), broken);
   EXPECT_THROW(Register(kIdYes), ERegistryException);
   EXPECT_THROW(RemoveTrackAssociation(), ERegistryException);
   EXPECT_THROW(TrackAssociationInPlace(), ERegistryException);
   EXPECT_EQ(ReadFile(StorePath()), broken);
   EXPECT_TRUE(questions.empty());
+}
+
+// Lines the store cannot read elsewhere are kept through registering and removing; only a line
+// of the .trk key's own data stops the detection, naming that line.
+TEST_F(AssociationTest, LinesTheStoreCannotReadStayAndStopNothingElse) {
+  const std::string foreign =
+      "REGEDIT4\r\n; exported by hand\r\n[-HKEY_CLASSES_ROOT\\Old]\r\n\r\n"
+      "[HKEY_CLASSES_ROOT\\txtfile]\r\n@=\"Text\"\r\n\"Size\"=qword:1\r\n";
+  WriteFile(StorePath(), foreign);
+  EXPECT_FALSE(TrackAssociationInPlace());
+  Register(kIdYes);
+  EXPECT_TRUE(TrackAssociationInPlace());
+  RemoveTrackAssociation();
+  EXPECT_EQ(StoreText(),
+            "REGEDIT4\r\n; exported by hand\r\n[-HKEY_CLASSES_ROOT\\Old]\r\n\r\n"
+            "[HKEY_CLASSES_ROOT\\txtfile]\r\n@=\"Text\"\r\n\"Size\"=qword:1\r\n\r\n");
+
+  WriteFile(StorePath(), "REGEDIT4\r\n\r\n[HKEY_CLASSES_ROOT\\.trk]\r\n@=qword:1\r\n");
+  try {
+    TrackAssociationInPlace();
+    ADD_FAILURE() << "no error";
+  } catch (const ERegistryException& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "Die Registrierungsdatei \"" + StorePath() + "\" ist in Zeile 4 fehlerhaft");
+  }
 }
 #endif
 
