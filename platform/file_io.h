@@ -43,7 +43,9 @@ std::string ReadWholeFile(const std::string& path);
 
 // Writes data to a temporary file in the target's folder, flushes it to disk and renames it over
 // the target. Returns 0 on success, else the error code; then the target is exactly as it was
-// and no temporary file is left. An existing target's permission bits are kept.
+// and no temporary file is left. An existing target's permission bits are kept. A link at path is
+// followed (the file it names is replaced) only when it belongs to the user or to the owner of
+// its folder, else the error is EACCES: another user's link in a shared folder is not followed.
 int WriteFileAtomically(const std::string& path, std::string_view data);
 
 // The file-create error for path and the error code of the failed creation or write:

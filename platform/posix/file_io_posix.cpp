@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -164,28 +165,52 @@ std::string ReadWholeFile(const std::string& path) {
 
 namespace {
 
-// A link is followed, so that the file it names is replaced and the link stays.
-std::string ReplacementTarget(const std::string& path) {
-  struct stat link {};
-  if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
+std::string FolderOf(const std::string& path) {
+  return DirectoryPart(path).empty() ? "." : std::string(DirectoryPart(path));
+}
+
+// A link may be followed when it belongs to the user or to the owner of its folder, the rule the
+// kernel keeps for shared folders: another user's link could name any file of the user's.
+bool MayFollow(const std::string& path, const struct stat& link) {
+  if (link.st_uid == ::geteuid()) return true;
+  struct stat folder {};
+  return ::stat(FolderOf(path).c_str(), &folder) == 0 && folder.st_uid == link.st_uid;
+}
+
+// A link is followed, so that the file it names is replaced and the link stays; each link on
+// the way must be one that may be followed, else the error is EACCES.
+int ReplacementTarget(const std::string& path, std::string& target) {
+  target = path;
+  std::string step = path;
+  for (int links = 0; links < 40; ++links) {  // a longer chain fails to resolve below
+    struct stat link {};
+    if (::lstat(step.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) break;
+    if (!MayFollow(step, link)) return EACCES;
+    std::string to(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(step.c_str(), to.data(), to.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= to.size()) break;
+    to.resize(static_cast<std::size_t>(length));
+    step = to.front() == '/' ? to : std::string(DirectoryPart(step)) + to;
+  }
+  if (step == path) return 0;
   char* resolved = ::realpath(path.c_str(), nullptr);
-  if (resolved == nullptr) return path;
-  std::string target = resolved;
+  if (resolved == nullptr) return 0;  // a dangling link is replaced by the file
+  target = resolved;
   std::free(resolved);
-  return target;
+  return 0;
 }
 
 // Flushes the folder entry of a renamed file; a folder that cannot be opened is passed over.
 void SyncFolderOf(const std::string& path) {
-  const std::string folder = DirectoryPart(path).empty() ? "." : std::string(DirectoryPart(path));
-  FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  FileDescriptor directory(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (directory.get() >= 0) ::fsync(directory.get());
 }
 
 }  // namespace
 
 int WriteFileAtomically(const std::string& path, std::string_view data) {
-  const std::string target = ReplacementTarget(path);
+  std::string target;
+  if (const int refused = ReplacementTarget(path, target)) return refused;
   mode_t mode = 0666 & ~[] {
     const mode_t m = ::umask(0);
     ::umask(m);

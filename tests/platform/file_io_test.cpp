@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,51 @@ TEST_F(FileIoTest, WriteFileAtomicallyReplacesTheFileALinkNamesAndKeepsTheLink) 
   EXPECT_TRUE(fs::is_symlink(file("link.kml")));
   EXPECT_EQ(Read(file("real.kml")), "new");
   EXPECT_THAT(Entries(), ElementsAre("link.kml", "real.kml"));
+}
+
+
+// In a shared folder another user may plant a link to one of the user's files under the name of
+// the output: it is not followed. Links of the user and of the folder's owner are.
+TEST_F(FileIoTest, WriteFileAtomicallyFollowsOnlyLinksOfTheUserOrTheFolderOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a link another owner takes root";
+  constexpr uid_t kOther = 54321;
+  const uid_t self = ::geteuid();
+  struct Case {
+    std::string folder;
+    uid_t folder_owner;
+    uid_t link_owner;
+    bool followed;
+  };
+  const Case cases[] = {
+      {"shared", self, kOther, false},
+      {"own", self, self, true},
+      {"theirs", kOther, kOther, true},
+      {"theirs-planted", kOther, self + 1, false},
+  };
+  const auto EntriesIn = [&](const std::string& folder) {
+    return std::distance(fs::directory_iterator(file(folder)), fs::directory_iterator());
+  };
+  const std::string notes = file("home/notes.txt");
+  for (const Case& c : cases) {
+    Write(notes, "notes");
+    const std::string link = file(c.folder + "/track.kml");
+    fs::create_directory(file(c.folder));
+    ASSERT_EQ(::chmod(file(c.folder).c_str(), 01777), 0);
+    ASSERT_EQ(::chown(file(c.folder).c_str(), c.folder_owner, 0), 0);
+    fs::create_symlink(notes, link);
+    ASSERT_EQ(::lchown(link.c_str(), c.link_owner, 0), 0);
+    EXPECT_EQ(WriteFileAtomically(link, "kml"), c.followed ? 0 : EACCES) << c.folder;
+    EXPECT_EQ(Read(notes), c.followed ? "kml" : "notes") << c.folder;
+    EXPECT_TRUE(fs::is_symlink(link)) << c.folder;
+    EXPECT_EQ(EntriesIn(c.folder), 1) << c.folder;  // no temporary file left
+  }
+  // The user's own link to a planted one leads through it: refused too.
+  Write(notes, "notes");
+  fs::create_symlink(file("shared/track.kml"), file("home/via.kml"));
+  EXPECT_EQ(WriteFileAtomically(file("home/via.kml"), "kml"), EACCES);
+  EXPECT_EQ(Read(notes), "notes");
+  EXPECT_EQ(EntriesIn("shared"), 1);
+  EXPECT_EQ(EntriesIn("home"), 2);
 }
 
 #endif
