@@ -1,7 +1,11 @@
-// The user's freedesktop.org association: a MIME package mapping *.trk to application/x-trk, the
-// type's icons, a hidden launcher that runs the registered open command, and the launcher as the
-// type's default application in mimeapps.list. The desktop's caches are rebuilt afterwards.
+// The user's freedesktop.org association: a MIME package mapping *.trk to application/x-trk and
+// naming the track icon, the icons under this program's own names, a hidden launcher that runs
+// the registered open command, and the launcher first among the type's default applications in
+// mimeapps.list. The desktop's caches are rebuilt afterwards.
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <array>
 #include <string_view>
@@ -33,7 +37,7 @@ std::string IconPath(const std::string& data, int size, std::string_view context
          std::string(name) + ".png";
 }
 std::string TrackIconPath(const std::string& data, int size) {
-  return IconPath(data, size, "mimetypes", "application-x-trk");
+  return IconPath(data, size, "mimetypes", kTrackIconName);
 }
 std::string ProgramIconPath(const std::string& data, int size) {
   return IconPath(data, size, "apps", kDesktopIconName);
@@ -44,6 +48,15 @@ void Install(const std::string& path, std::string_view content) {
   int error = MakeDirectories(std::string(DirectoryPart(path)));
   if (error == 0) error = WriteFileAtomically(path, content);
   if (error != 0) RaiseCreateError(path, error);
+}
+
+// A file of this program's own is replaced as a file: a link in its place goes, and the file it
+// points to stays as it is.
+void InstallOwnFile(const std::string& path, std::string_view content) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode) && ::unlink(path.c_str()) != 0)
+    RaiseCreateError(path, errno);
+  Install(path, content);
 }
 
 std::string ReadIfPresent(const std::string& path) {
@@ -62,12 +75,12 @@ void RefreshDesktopDatabases(const std::string& data) {
 
 void InstallDesktopAssociation(const std::string& executable_path, bool automatic) {
   const std::string data = XdgDataHome();
-  Install(MimePackagePath(data), MimePackageText());
+  InstallOwnFile(MimePackagePath(data), MimePackageText());
   for (const int size : kIconSizes) {
-    Install(TrackIconPath(data, size), TrackIconPng(size));
-    Install(ProgramIconPath(data, size), ProgramIconPng(size));
+    InstallOwnFile(TrackIconPath(data, size), TrackIconPng(size));
+    InstallOwnFile(ProgramIconPath(data, size), ProgramIconPng(size));
   }
-  Install(DesktopEntryPath(data), DesktopEntryText(executable_path, automatic));
+  InstallOwnFile(DesktopEntryPath(data), DesktopEntryText(executable_path, automatic));
   const std::string mimeapps = MimeAppsPath();
   const std::string list = ReadIfPresent(mimeapps);
   const std::string changed = WithDefaultApplication(list, kTrackMimeType, kDesktopId);

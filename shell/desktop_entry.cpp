@@ -69,6 +69,9 @@ std::string MimePackageText() {
          "\">\n"
          "    <comment>Routemills</comment>\n"
          "    <glob pattern=\"*.trk\"/>\n"
+         "    <icon name=\"" +
+         kTrackIconName +
+         "\"/>\n"
          "  </mime-type>\n"
          "</mime-info>\n";
 }

@@ -55,8 +55,9 @@ bool IsEntryOf(std::string_view line, std::string_view mime_type) {
 }
 
 // The entry's value without desktop_id (empty when nothing else was in it); nothing when the
-// entry does not name desktop_id.
-std::optional<std::string> ValueWithout(std::string_view line, std::string_view desktop_id) {
+// entry does not name desktop_id, unless always is set.
+std::optional<std::string> ValueWithout(std::string_view line, std::string_view desktop_id,
+                                        bool always = false) {
   std::string_view value = Trim(line.substr(line.find('=') + 1));
   std::string kept;
   bool found = false;
@@ -68,7 +69,7 @@ std::optional<std::string> ValueWithout(std::string_view line, std::string_view 
     if (end == std::string_view::npos) break;
     value.remove_prefix(end + 1);
   }
-  if (!found) return std::nullopt;
+  if (!found && !always) return std::nullopt;
   return kept;
 }
 
@@ -88,8 +89,12 @@ std::string WithDefaultApplication(std::string_view text, std::string_view mime_
   }
   for (std::size_t i = group.header + 1; i < group.end; ++i) {
     if (IsEntryOf(lines[i], mime_type)) {
-      const bool ended = lines[i].ends_with('\n');
-      lines[i] = entry + std::string(ended ? line_end : "");
+      // The launcher goes first; the applications named after it stay, in their order.
+      const std::string others = ValueWithout(lines[i], desktop_id, true).value_or("");
+      const std::string_view end = lines[i].ends_with("\r\n") ? "\r\n"
+                                   : lines[i].ends_with('\n') ? "\n"
+                                                              : "";
+      lines[i] = entry + others + std::string(end);
       return Join(lines);
     }
   }

@@ -5,8 +5,9 @@
 
 namespace routemill {
 
-// The text with "<mime_type>=<desktop_id>;" as the type's entry in [Default Applications]; the
-// group is added when missing.
+// The text with desktop_id first in the type's entry in [Default Applications], the applications
+// it named before following in their order; the entry, and the group, are added when missing.
+// Line ends stay as they were; a new line takes those of the file.
 std::string WithDefaultApplication(std::string_view text, std::string_view mime_type,
                                    std::string_view desktop_id);
 

@@ -59,8 +59,8 @@ class DesktopAssociationTest : public HomeSandbox {
   std::vector<std::string> InstalledFiles() const {
     return {DataPath("mime/packages/routemill-trk.xml"),
             DataPath("applications/routemill-trk.desktop"),
-            DataPath("icons/hicolor/16x16/mimetypes/application-x-trk.png"),
-            DataPath("icons/hicolor/32x32/mimetypes/application-x-trk.png"),
+            DataPath("icons/hicolor/16x16/mimetypes/routemill-trk-file.png"),
+            DataPath("icons/hicolor/32x32/mimetypes/routemill-trk-file.png"),
             DataPath("icons/hicolor/16x16/apps/routemill-trk.png"),
             DataPath("icons/hicolor/32x32/apps/routemill-trk.png")};
   }
@@ -80,16 +80,19 @@ TEST_F(DesktopAssociationTest, TheDesktopFilesComeAndGoWithTheAssociation) {
             "[Desktop Entry]\nType=Application\nName=Routemill\nComment=Routemills\n"
             "Exec=\"/opt/Route Mill/routemill\" auto %f\nIcon=routemill-trk\n"
             "MimeType=application/x-trk;\nNoDisplay=true\nTerminal=false\n");
-  EXPECT_EQ(ReadFile(DataPath("icons/hicolor/16x16/mimetypes/application-x-trk.png")),
+  EXPECT_EQ(ReadFile(DataPath("icons/hicolor/16x16/mimetypes/routemill-trk-file.png")),
             ReadFile(ROUTEMILL_ICONS_DIR "/trk-16.png"));
   EXPECT_EQ(ReadFile(DataPath("icons/hicolor/32x32/apps/routemill-trk.png")),
             ReadFile(ROUTEMILL_ICONS_DIR "/mainicon-32.png"));
   EXPECT_EQ(ReadFile(ConfigPath("mimeapps.list")),
             "[Added Associations]\r\ntext/plain=gedit.desktop;\r\n\r\n"
-            "[Default Applications]\r\napplication/x-trk=routemill-trk.desktop;\r\n"
+            "[Default Applications]\r\n"
+            "application/x-trk=routemill-trk.desktop;other.desktop;\r\n"
             "text/html=firefox.desktop;\r\n");
   if (Installed("update-mime-database")) {
     EXPECT_NE(ReadFile(DataPath("mime/globs2")).find("application/x-trk:*.trk"), std::string::npos);
+    EXPECT_NE(ReadFile(DataPath("mime/icons")).find("application/x-trk:routemill-trk-file"),
+              std::string::npos);
   }
   if (Installed("update-desktop-database")) {
     EXPECT_NE(ReadFile(DataPath("applications/mimeinfo.cache"))
@@ -100,12 +103,37 @@ TEST_F(DesktopAssociationTest, TheDesktopFilesComeAndGoWithTheAssociation) {
   RemoveTrackAssociation();
   for (const std::string& path : InstalledFiles())
     EXPECT_FALSE(std::filesystem::exists(path)) << path;
-  EXPECT_EQ(ReadFile(ConfigPath("mimeapps.list")),
-            "[Added Associations]\r\ntext/plain=gedit.desktop;\r\n\r\n"
-            "[Default Applications]\r\ntext/html=firefox.desktop;\r\n");
+  EXPECT_EQ(ReadFile(ConfigPath("mimeapps.list")), other_lists);
   if (Installed("update-mime-database")) {
     EXPECT_EQ(ReadFile(DataPath("mime/globs2")).find("application/x-trk"), std::string::npos);
   }
+}
+
+// Files of the same names of other programs' stay as they are; a link in the place of a file of
+// this program's own is replaced, never written through.
+TEST_F(DesktopAssociationTest, LeavesWhatItDidNotMakeAlone) {
+  const std::string generic_icon = DataPath("icons/hicolor/16x16/mimetypes/application-x-trk.png");
+  WriteFile(generic_icon, "another program's icon");
+  const std::string bashrc = root_ + "/.bashrc";
+  WriteFile(bashrc, "export PATH\n");
+  const std::vector<std::string> linked = {DataPath("applications/routemill-trk.desktop"),
+                                           DataPath("mime/packages/routemill-trk.xml"),
+                                           DataPath("icons/hicolor/32x32/apps/routemill-trk.png")};
+  for (const std::string& path : linked) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::filesystem::create_symlink(bashrc, path);
+  }
+
+  Register(kIdNo, "/opt/routemill");
+  EXPECT_EQ(ReadFile(bashrc), "export PATH\n");
+  for (const std::string& path : linked)
+    EXPECT_FALSE(std::filesystem::is_symlink(path)) << path;
+  EXPECT_NE(ReadFile(linked[0]).find("Exec="), std::string::npos);
+  EXPECT_EQ(ReadFile(generic_icon), "another program's icon");
+
+  RemoveTrackAssociation();
+  EXPECT_EQ(ReadFile(generic_icon), "another program's icon");
+  EXPECT_EQ(ReadFile(bashrc), "export PATH\n");
 }
 
 TEST_F(DesktopAssociationTest, ThePlainFormOpensTheFileOnly) {
