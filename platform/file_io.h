@@ -41,12 +41,24 @@ TFileBytes ReadFileBytes(const std::string& path);
 // Datei "<full path>" kann nicht geöffnet werden. <reason>
 std::string ReadWholeFile(const std::string& path);
 
-// Writes data to a temporary file in the target's folder, flushes it to disk and renames it over
-// the target. Returns 0 on success, else the error code; then the target is exactly as it was
+// Writes data to a temporary file in the target's folder (an unnamed one where the file system
+// has them, named only once complete), flushes it to disk and renames it over the target. Returns 0 on success, else the error code; then the target is exactly as it was
 // and no temporary file is left. An existing target's permission bits are kept. A link at path is
 // followed (the file it names is replaced) only when it belongs to the user or to the owner of
 // its folder, else the error is EACCES: another user's link in a shared folder is not followed.
 int WriteFileAtomically(const std::string& path, std::string_view data);
+
+#ifndef _WIN32
+// For tests: the file layer's ways of writing. Where the file system has unnamed files, a new file
+// is written without a name and named only once complete; else (or when unnamed_files is false)
+// it is written under a temporary name. before_naming, when set, is called once the data is
+// written and flushed, before the file gets its name.
+struct TFileWriteSeams {
+  bool unnamed_files = true;
+  void (*before_naming)() = nullptr;
+};
+extern TFileWriteSeams g_file_write_seams;
+#endif
 
 // The file-create error for path and the error code of the failed creation or write:
 // Datei "<full path>" kann nicht erstellt werden. <reason>

@@ -6,7 +6,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +21,9 @@
 #include "platform/path_parts.h"
 
 namespace routemill {
+
+TFileWriteSeams g_file_write_seams;
+
 namespace {
 
 class FileDescriptor {
@@ -48,11 +53,62 @@ int WriteAll(int fd, std::string_view data) {
   return 0;
 }
 
-// Writes and flushes the whole text into the open temporary file; closes it.
-int FillTemporaryFile(FileDescriptor& file, std::string_view data, mode_t mode) {
+// Writes and flushes the whole text into the open file and gives it its permission bits.
+int FillFile(const FileDescriptor& file, std::string_view data, mode_t mode) {
   if (int error = WriteAll(file.get(), data)) return error;
   if (::fchmod(file.get(), mode) != 0) return errno;
   if (::fsync(file.get()) != 0) return errno;
+  if (g_file_write_seams.before_naming) g_file_write_seams.before_naming();
+  return 0;
+}
+
+// A name for a temporary file in the folder that no file has yet, of fixed length, so that a
+// target whose name is near the longest allowed works.
+std::string TemporaryName(std::string_view folder) {
+  static constexpr char kLetters[] =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  static std::mt19937 random(std::random_device{}());
+  std::uniform_int_distribution<std::size_t> letter(0, std::size(kLetters) - 2);
+  std::string name = std::string(folder) + ".~rm-";
+  for (int i = 0; i < 6; ++i) name += kLetters[letter(random)];
+  return name;
+}
+
+// Gives the unnamed file a new temporary name in the folder: through its descriptor where the
+// process may, else through its entry in /proc.
+int NameUnnamedFile(const FileDescriptor& file, std::string_view folder, std::string& name) {
+  const std::string proc_entry = "/proc/self/fd/" + std::to_string(file.get());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = TemporaryName(folder);
+    if (::linkat(file.get(), "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) return 0;
+    if (errno == ENOENT || errno == EPERM) {  // without the right to link by descriptor
+      if (::linkat(AT_FDCWD, proc_entry.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    }
+    if (errno != EEXIST) return errno;
+  }
+  return EEXIST;
+}
+
+constexpr int kNoUnnamedFiles = -1;
+
+// Writes the data into a file without a name in the target's folder and names it only once it is
+// complete, so that a program killed meanwhile leaves nothing behind; sets the temporary name it
+// gets before the rename. kNoUnnamedFiles when the file system has no unnamed files or they
+// cannot be named.
+int WriteUnnamedFile(const std::string& target, std::string_view data, mode_t mode,
+                     std::string& temporary) {
+  if (!g_file_write_seams.unnamed_files) return kNoUnnamedFiles;
+  const std::string_view folder = DirectoryPart(target);
+  FileDescriptor file(::open(folder.empty() ? "." : std::string(folder).c_str(),
+                             O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+  if (file.get() < 0) {
+    return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? kNoUnnamedFiles : errno;
+  }
+  if (int error = FillFile(file, data, mode)) return error;
+  if (int error = NameUnnamedFile(file, folder, temporary)) {
+    return error == ENOENT || error == EPERM ? kNoUnnamedFiles : error;
+  }
   if (::close(file.release()) != 0) return errno;
   return 0;
 }
@@ -223,14 +279,18 @@ int WriteFileAtomically(const std::string& path, std::string_view data) {
     if (::access(target.c_str(), W_OK) != 0) return errno;  // a read-only target stays so
     mode = existing.st_mode & 07777;
   }
-  // A short name of fixed length, so that a target whose name is near the longest allowed works.
-  std::string temporary = std::string(DirectoryPart(target)) + ".~rm-XXXXXX";
-  FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-  if (file.get() < 0) return errno;
-  int error = FillTemporaryFile(file, data, mode);
+  std::string temporary;
+  int error = WriteUnnamedFile(target, data, mode, temporary);
+  if (error == kNoUnnamedFiles) {
+    temporary = std::string(DirectoryPart(target)) + ".~rm-XXXXXX";
+    FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (file.get() < 0) return errno;
+    error = FillFile(file, data, mode);
+    if (error == 0 && ::close(file.release()) != 0) error = errno;
+  }
   if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
   if (error != 0) {
-    ::unlink(temporary.c_str());
+    if (!temporary.empty()) ::unlink(temporary.c_str());
     return error;
   }
   SyncFolderOf(target);

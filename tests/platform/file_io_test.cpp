@@ -7,6 +7,7 @@
 #include <windows.h>
 #else
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -222,6 +223,52 @@ TEST_F(FileIoTest, WriteFileAtomicallyNeverReplacesADeviceOrPipe) {
   EXPECT_EQ(WriteFileAtomically(file("pipe"), "x"), EINVAL);
   EXPECT_EQ(fs::status(file("pipe")).type(), fs::file_type::fifo);
   EXPECT_THAT(Entries(), ElementsAre("pipe"));
+}
+
+// The folder's entries at the moment the written file is about to get its name.
+std::vector<std::string> g_entries_before_naming;
+const testing::TempDir* g_watched_folder = nullptr;
+
+// Written without a name where the file system allows it, else under a temporary name: either way
+// the target gets the bytes and keeps its permission bits, and nothing else is left.
+TEST_F(FileIoTest, WriteFileAtomicallyWritesUnnamedWhereItCan) {
+  struct Case {
+    bool unnamed_files;
+    std::size_t entries_before_naming;  // the target and maybe the temporary name
+  };
+  const Case cases[] = {{true, 1}, {false, 2}};
+  g_watched_folder = &folder_;
+  for (const Case& c : cases) {
+    Write(file("out.kml"), "old");
+    ASSERT_EQ(::chmod(file("out.kml").c_str(), 0640), 0);
+    g_file_write_seams = {c.unnamed_files,
+                          [] { g_entries_before_naming = g_watched_folder->Entries(); }};
+    EXPECT_EQ(WriteFileAtomically(file("out.kml"), "new"), 0);
+    g_file_write_seams = {};
+    EXPECT_EQ(g_entries_before_naming.size(), c.entries_before_naming) << c.unnamed_files;
+    EXPECT_EQ(Read(file("out.kml")), "new");
+    struct stat info {};
+    ASSERT_EQ(::stat(file("out.kml").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_THAT(Entries(), ElementsAre("out.kml"));
+  }
+}
+
+// A save killed before its file has a name leaves the target as it was and nothing beside it.
+TEST_F(FileIoTest, AKilledSaveLeavesNothing) {
+  Write(file("out.kml"), "old");
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    g_file_write_seams.before_naming = [] { ::_exit(0); };
+    WriteFileAtomically(file("out.kml"), "new");
+    ::_exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(Read(file("out.kml")), "old");
+  EXPECT_THAT(Entries(), ElementsAre("out.kml"));
 }
 
 TEST_F(FileIoTest, WriteFileAtomicallyIntoAFolderWithoutWriteAccess) {
