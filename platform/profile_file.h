@@ -14,7 +14,9 @@ namespace routemill {
 // does not hold the writers' lock may have to wait for a writer.
 std::optional<std::string> ReadProfileFile(const std::string& file, bool holding_write_lock);
 
-// Waits for and holds the exclusive lock of the profile file's writers while it lives.
+// Waits for and holds the exclusive lock of the profile file's writers while it lives. Taking it
+// needs no write access to a lock file that is already there. On POSIX the lock file is removed
+// when the lock is let go, so none is left beside the profile file.
 class TProfileWriteLock {
  public:
   explicit TProfileWriteLock(const std::string& file);
@@ -26,6 +28,7 @@ class TProfileWriteLock {
  private:
   static constexpr std::intptr_t kNone = -1;
   std::intptr_t handle_ = kNone;  // the system's handle of the open lock file
+  std::string lock_path_;
 };
 
 }  // namespace routemill

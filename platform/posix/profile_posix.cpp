@@ -1,5 +1,5 @@
 // The profile file on POSIX: reads take the file as it stands, since writes replace it by rename;
-// the writers' lock is flock on "<file>.lock".
+// the writers' lock is flock on "<file>.lock", which is there only while a writer holds it.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -33,20 +33,34 @@ std::optional<std::string> ReadProfileFile(const std::string& file, bool) {
   return text;
 }
 
-TProfileWriteLock::TProfileWriteLock(const std::string& file) {
-  const int fd = ::open((file + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return;
-  while (::flock(fd, LOCK_EX) != 0) {
-    if (errno != EINTR) {
+// The lock file is opened for reading only (flock needs no more), so one left behind by another
+// user blocks nobody. The holder removes it before it lets go; so a locker that waited may hold a
+// file that is no longer there, and tries again until the path names the file it locked.
+TProfileWriteLock::TProfileWriteLock(const std::string& file) : lock_path_(file + ".lock") {
+  for (;;) {
+    const int fd = ::open(lock_path_.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return;
+    int locked = 0;
+    while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    struct stat held {}, named{};
+    if (locked != 0 || ::fstat(fd, &held) != 0) {
       ::close(fd);
       return;
     }
+    if (::stat(lock_path_.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
+        named.st_ino == held.st_ino) {
+      handle_ = fd;
+      return;
+    }
+    ::close(fd);
   }
-  handle_ = fd;
 }
 
 TProfileWriteLock::~TProfileWriteLock() {
-  if (Held()) ::close(static_cast<int>(handle_));  // closing releases the lock
+  if (!Held()) return;
+  ::unlink(lock_path_.c_str());
+  ::close(static_cast<int>(handle_));  // closing releases the lock
 }
 
 }  // namespace routemill

@@ -14,9 +14,10 @@ namespace {
 
 class LockFile {
  public:
-  // Opens the lock file (made when create is set) and waits for its lock.
+  // Opens the lock file (made when create is set) for reading, which is all LockFileEx needs, and
+  // waits for its lock.
   LockFile(const std::string& file, bool create, bool exclusive)
-      : handle_(::CreateFileW(Wide(file + ".lock").c_str(), GENERIC_READ | GENERIC_WRITE,
+      : handle_(::CreateFileW(Wide(file + ".lock").c_str(), GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               create ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                               nullptr)) {

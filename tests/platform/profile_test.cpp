@@ -231,14 +231,50 @@ TEST(Profile, ConcurrentWritersLoseNothing) {
       EXPECT_TRUE(ReadProfileString(file, "s", "own" + suffix)) << suffix;
     }
   }
-  // Nothing is left beside the file but its lock file.
+  // Nothing is left beside the file (on Windows, but its lock file).
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(dir.Root())) {
     names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());
+#ifdef _WIN32
   EXPECT_EQ(names, (std::vector<std::string>{"p.ini", "p.ini.lock"}));
+#else
+  EXPECT_EQ(names, std::vector<std::string>{"p.ini"});
+#endif
 }
+
+#ifndef _WIN32
+// A lock file that another user left (here: one the writer may only read) blocks no store, and
+// the store takes it away. The writer runs as a user other than root, whom no mode stops.
+TEST(Profile, ALockFileTheWriterMayOnlyReadBlocksNothing) {
+  TempDir dir;
+  std::filesystem::permissions(dir.Root(), std::filesystem::perms::all);
+  const std::string file = dir.Path("p.ini");
+  WriteFile(file + ".lock", "");
+  std::filesystem::permissions(file + ".lock", std::filesystem::perms::owner_read |
+                                                   std::filesystem::perms::owner_write |
+                                                   std::filesystem::perms::group_read |
+                                                   std::filesystem::perms::others_read);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    if (::geteuid() != 0 && ::access((file + ".lock").c_str(), W_OK) == 0 &&
+        ::chmod((file + ".lock").c_str(), 0444) != 0)
+      ::_exit(3);
+    ::_exit(WriteProfileString(file, "s", "k", "v") && WriteProfileString(file, "s", "k2", "w")
+                ? 0
+                : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(ReadFile(file), "[s]\r\nk=v\r\nk2=w\r\n");
+  EXPECT_FALSE(std::filesystem::exists(file + ".lock"));
+}
+#endif
 
 }  // namespace
 }  // namespace routemill
