@@ -64,7 +64,8 @@ void Check(LSTATUS status, const char* what) {
 }
 
 RegistryKeyNode ReadTree(HKEY key, const std::string& name) {
-  RegistryKeyNode node{name, {}, {}, {}};
+  RegistryKeyNode node;
+  node.name = name;
   wchar_t value_name[16384];
   for (DWORD index = 0;; ++index) {
     DWORD name_length = 16384, type = 0, size = 0;
