@@ -26,7 +26,16 @@ void RegisterTrackAssociation(const std::string& executable_path, const UserQues
   if (!registry.OpenKey("\\TrackingFile\\Shell\\Open\\Command", true)) return;
   const bool automatic = ask(kModeQuestion, kModeCaption) == kIdYes;
   registry.WriteDefaultString(OpenCommand(executable_path, automatic));
-  InstallDesktopAssociation(executable_path, automatic);
+  try {
+    InstallDesktopAssociation(executable_path, automatic);
+  } catch (...) {
+    // The record and the desktop's association go together: without the one, not the other.
+    registry.CloseKey();
+    registry.DeleteKey("\\.trk");
+    registry.DeleteKey("\\TrackingFile");
+    RemoveDesktopAssociation();
+    throw;
+  }
 }
 
 void RemoveTrackAssociation() {
@@ -38,7 +47,8 @@ void RemoveTrackAssociation() {
   if (type_name.empty() || !registry.KeyExists("\\" + type_name)) return;
   registry.DeleteKey(".trk");
   registry.DeleteKey("\\" + type_name);
-  RemoveDesktopAssociation();
+  // While the record stays, so does the desktop's association.
+  if (!registry.KeyExists(".trk")) RemoveDesktopAssociation();
 }
 
 bool TrackAssociationInPlace() {

@@ -28,9 +28,12 @@ class RegFileRegistry final : public RegistryApi {
  public:
   RegFileRegistry() : directory_(XdgConfigHome() + "/routemill"), file_(directory_ + "/hkcr.reg") {}
 
+  // Full access means that the key can be changed: a store that cannot be written opens no key
+  // for it.
   RegistryHandle OpenKey(RegistryHandle base, const std::string& sub, bool create,
-                         RegistryAccess) override {
+                         RegistryAccess access) override {
     RegistryKeyNode root = Load();
+    if (access == RegistryAccess::kAll && !Writable()) return kNoKey;
     RegistryKeyNode* key = Find(root, base);
     const auto names = SplitKeyPath(sub);
     if (key == nullptr || !names) return kNoKey;
@@ -107,6 +110,21 @@ class RegFileRegistry final : public RegistryApi {
       return ParseRegFile(ReadWholeFile(file_), file_);
     } catch (const EFOpenError& error) {
       throw ERegistryException(error.what());
+    }
+  }
+
+  // Whether the store can be replaced: the file, when it is there, and its folder can be written,
+  // or the nearest folder above that is there, in which the missing ones are made.
+  bool Writable() const {
+    if (::access(file_.c_str(), F_OK) == 0 && ::access(file_.c_str(), W_OK) != 0) return false;
+    std::string folder = directory_;
+    for (;;) {
+      struct stat info {};
+      if (::stat(folder.c_str(), &info) == 0)
+        return S_ISDIR(info.st_mode) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+      const auto slash = folder.find_last_of('/');
+      if (errno != ENOENT || slash == std::string::npos) return false;
+      folder.erase(slash == 0 ? 1 : slash);
     }
   }
 

@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
+#include "platform/errors.h"
+#include "platform/registry.h"
 #include "shell/association.h"
 #include "shell/desktop_entry.h"
 #include "shell/run_program.h"
@@ -134,6 +137,70 @@ TEST_F(DesktopAssociationTest, LeavesWhatItDidNotMakeAlone) {
   RemoveTrackAssociation();
   EXPECT_EQ(ReadFile(generic_icon), "another program's icon");
   EXPECT_EQ(ReadFile(bashrc), "export PATH\n");
+}
+
+// Runs check in a child process as a user whom the modes of files bind (root is made "nobody");
+// its exit code.
+int AsOrdinaryUser(const std::function<int()>& check) {
+  const pid_t child = ::fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(100);
+    ::_exit(check());
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// A key of a store that cannot be written cannot be opened with full access: the detection reads
+// no type name, removal deletes nothing, not even the desktop's files, and registering ends at
+// its first step without a message.
+TEST_F(DesktopAssociationTest, AStoreThatCannotBeWrittenChangesNothing) {
+  Register(kIdYes, "/opt/routemill");
+  namespace fs = std::filesystem;
+  const fs::perms read_only = fs::perms::owner_read | fs::perms::owner_exec |
+                              fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec;
+  fs::permissions(root_, read_only);
+  fs::permissions(ConfigPath(""), read_only);
+  fs::permissions(ConfigPath("routemill"), read_only);
+  fs::permissions(StorePath(), fs::perms::owner_read | fs::perms::group_read |
+                                   fs::perms::others_read);
+  for (const auto& entry : fs::recursive_directory_iterator(DataPath(""))) {
+    fs::permissions(entry.path(), fs::perms::all);
+  }
+  fs::permissions(DataPath(""), fs::perms::all);
+  const std::string store = StoreText();
+  const std::string launcher = ReadFile(DataPath("applications/routemill-trk.desktop"));
+
+  EXPECT_EQ(AsOrdinaryUser([] {
+              int wrong = 0;
+              try {
+                if (TrackAssociationInPlace()) wrong |= 1;
+                RemoveTrackAssociation();
+                RegisterTrackAssociation("/opt/other", [](const std::string&, const std::string&) {
+                  return kIdNo;
+                });
+              } catch (...) {
+                wrong |= 2;
+              }
+              return wrong;
+            }),
+            0);
+  EXPECT_EQ(StoreText(), store);
+  for (const std::string& path : InstalledFiles())
+    EXPECT_TRUE(std::filesystem::exists(path)) << path;
+  EXPECT_EQ(ReadFile(DataPath("applications/routemill-trk.desktop")), launcher);
+}
+
+// Desktop files that cannot be installed undo the record, and their error is shown.
+TEST_F(DesktopAssociationTest, ARecordWithoutItsDesktopFilesIsUndone) {
+  WriteFile(root_ + "/data", "no folder");
+  EXPECT_THROW(Register(kIdYes, "/opt/routemill"), EFCreateError);
+  EXPECT_FALSE(TrackAssociationInPlace());
+  RegistryKeys registry;
+  EXPECT_FALSE(registry.KeyExists("TrackingFile"));
 }
 
 TEST_F(DesktopAssociationTest, ThePlainFormOpensTheFileOnly) {
