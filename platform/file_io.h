@@ -46,6 +46,8 @@ std::string ReadWholeFile(const std::string& path);
 // and no temporary file is left. An existing target's permission bits are kept. A link at path is
 // followed (the file it names is replaced) only when it belongs to the user or to the owner of
 // its folder, else the error is EACCES: another user's link in a shared folder is not followed.
+// When no file can be created in the folder for lack of access, an existing target the user may
+// write is written in place (truncated, written and flushed); a failure then may leave it short.
 int WriteFileAtomically(const std::string& path, std::string_view data);
 
 #ifndef _WIN32

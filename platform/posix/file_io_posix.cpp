@@ -90,6 +90,17 @@ int NameUnnamedFile(const FileDescriptor& file, std::string_view folder, std::st
   return EEXIST;
 }
 
+// Truncates the existing file and writes and flushes the data into it; the file keeps its
+// permission bits. A failure may leave it cut short.
+int WriteInPlace(const std::string& target, std::string_view data) {
+  FileDescriptor file(::open(target.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC));
+  if (file.get() < 0) return errno;
+  if (int error = WriteAll(file.get(), data)) return error;
+  if (::fsync(file.get()) != 0) return errno;
+  if (::close(file.release()) != 0) return errno;
+  return 0;
+}
+
 constexpr int kNoUnnamedFiles = -1;
 
 // Writes the data into a file without a name in the target's folder and names it only once it is
@@ -103,7 +114,10 @@ int WriteUnnamedFile(const std::string& target, std::string_view data, mode_t mo
   FileDescriptor file(::open(folder.empty() ? "." : std::string(folder).c_str(),
                              O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
   if (file.get() < 0) {
-    return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? kNoUnnamedFiles : errno;
+    // Also a folder without write access: the named way decides what to do then.
+    const bool named_way = errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ||
+                           errno == EACCES || errno == EPERM;
+    return named_way ? kNoUnnamedFiles : errno;
   }
   if (int error = FillFile(file, data, mode)) return error;
   if (int error = NameUnnamedFile(file, folder, temporary)) {
@@ -273,7 +287,8 @@ int WriteFileAtomically(const std::string& path, std::string_view data) {
     return m;
   }();
   struct stat existing {};
-  if (::stat(target.c_str(), &existing) == 0) {
+  const bool target_exists = ::stat(target.c_str(), &existing) == 0;
+  if (target_exists) {
     if (S_ISDIR(existing.st_mode)) return EISDIR;
     if (!S_ISREG(existing.st_mode)) return EINVAL;          // a device or pipe is never replaced
     if (::access(target.c_str(), W_OK) != 0) return errno;  // a read-only target stays so
@@ -284,7 +299,15 @@ int WriteFileAtomically(const std::string& path, std::string_view data) {
   if (error == kNoUnnamedFiles) {
     temporary = std::string(DirectoryPart(target)) + ".~rm-XXXXXX";
     FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (file.get() < 0) return errno;
+    if (file.get() < 0) {
+      const int not_created = errno;
+      // No file can be created in the folder, but the target may be written: as a plain program
+      // does, it is written in place.
+      if ((not_created == EACCES || not_created == EPERM) && target_exists) {
+        return WriteInPlace(target, data);
+      }
+      return not_created;
+    }
     error = FillFile(file, data, mode);
     if (error == 0 && ::close(file.release()) != 0) error = errno;
   }

@@ -182,7 +182,21 @@ int WriteFileAtomically(const std::string& path, std::string_view data) {
   const std::wstring folder = target.substr(0, target.find_last_of(L"\\/") + 1);
   std::wstring temporary;
   FileHandle file(CreateTemporaryFile(folder, temporary));
-  if (!file.valid()) return LastError();
+  if (!file.valid()) {
+    const int not_created = LastError();
+    // No file can be created in the folder, but the target may be written: as a plain program
+    // does, it is written in place (a failure may leave it cut short).
+    if (not_created == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES) {
+      FileHandle in_place(::CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr,
+                                        TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+      if (!in_place.valid()) return LastError();
+      int error = WriteAll(in_place.get(), data);
+      if (error == 0 && !::FlushFileBuffers(in_place.get())) error = LastError();
+      if (const int closed = in_place.Close(); error == 0) error = closed;
+      return error;
+    }
+    return not_created;
+  }
   int error = WriteAll(file.get(), data);
   if (error == 0 && !::FlushFileBuffers(file.get())) error = LastError();
   if (const int closed = file.Close(); error == 0) error = closed;

@@ -6,6 +6,9 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +17,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -271,14 +275,65 @@ TEST_F(FileIoTest, AKilledSaveLeavesNothing) {
   EXPECT_THAT(Entries(), ElementsAre("out.kml"));
 }
 
+// In a folder without write access no file can be created: a file there the user may write is
+// written in place, a read-only one stays as it was.
 TEST_F(FileIoTest, WriteFileAtomicallyIntoAFolderWithoutWriteAccess) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
   Write(file("old"), "old bytes");
+  Write(file("read-only"), "kept");
+  ASSERT_EQ(::chmod(file("read-only").c_str(), 0444), 0);
   ASSERT_EQ(::chmod(folder_.Root().c_str(), 0555), 0);
-  EXPECT_EQ(WriteFileAtomically(file("old"), "x"), EACCES);
+  EXPECT_EQ(WriteFileAtomically(file("old"), "x"), 0);
+  EXPECT_EQ(WriteFileAtomically(file("read-only"), "x"), EACCES);
+  EXPECT_EQ(WriteFileAtomically(file("new"), "x"), EACCES);
   ::chmod(folder_.Root().c_str(), 0755);
-  EXPECT_EQ(Read(file("old")), "old bytes");
-  EXPECT_THAT(Entries(), ElementsAre("old"));
+  EXPECT_EQ(Read(file("old")), "x");
+  EXPECT_EQ(Read(file("read-only")), "kept");
+  EXPECT_THAT(Entries(), ElementsAre("old", "read-only"));
+}
+
+// Sets or clears the immutable flag of a folder, in which nothing can be created then, not even
+// by root; false where the file system or the process cannot.
+bool SetImmutable(const std::string& folder, bool on) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+  done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  ::close(fd);
+  return done;
+}
+
+// The same through a folder in which no file can be created for any user.
+TEST_F(FileIoTest, WriteFileAtomicallyWritesInPlaceWhereNoFileCanBeCreated) {
+  Write(file("locked/out.kml"), "old, longer bytes");
+  ASSERT_EQ(::chmod(file("locked/out.kml").c_str(), 0640), 0);
+  if (!SetImmutable(file("locked"), true)) GTEST_SKIP() << "no immutable folders here";
+  struct Case {
+    std::string name;
+    int error;
+    std::optional<std::string> bytes;
+  };
+  const Case cases[] = {
+      {"out.kml", 0, "new"},
+      {"new.kml", EPERM, std::nullopt},
+  };
+  std::vector<std::pair<int, std::optional<std::string>>> results;
+  for (const Case& c : cases) {
+    const std::string path = file("locked/" + c.name);
+    const int error = WriteFileAtomically(path, "new");
+    results.emplace_back(error, testing::ReadFile(path));
+  }
+  ASSERT_TRUE(SetImmutable(file("locked"), false));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(results[i].first, cases[i].error) << cases[i].name;
+    EXPECT_EQ(results[i].second, cases[i].bytes) << cases[i].name;
+  }
+  struct stat info {};
+  ASSERT_EQ(::stat(file("locked/out.kml").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(file("locked")), fs::directory_iterator()), 1);
 }
 
 #endif
