@@ -161,7 +161,7 @@ TIndex::TIndex(std::string_view text) {
   ForEachLine(text, [&](const Line& line) {
     if (line.kind == LineKind::kSection) {
       const bool first = by_name_.try_emplace(Folded(line.name), sections_.size()).second;
-      current = first ? &sections_.emplace_back(std::string(line.name)) : nullptr;
+      current = first ? &sections_.emplace_back(Section{std::string(line.name), {}}) : nullptr;
     } else if (line.kind == LineKind::kKey && current != nullptr) {
       current->keys.emplace_back(line.name, ValueOf(text, line));
     }

@@ -172,10 +172,12 @@ class RegFileParser {
     return true;
   }
 
-  // Hex data may go on over lines that end in a backslash.
+  // Hex data may go on over lines that end in a backslash; a blank line ends it, as the one
+  // written before each key and at the end of the file does.
   std::string JoinContinuedData(std::string_view data) {
     std::string joined(TrimRight(data));
-    while (joined.starts_with("hex") && joined.ends_with('\\') && index_ + 1 < lines_.size()) {
+    while (joined.starts_with("hex") && joined.ends_with('\\') && index_ + 1 < lines_.size() &&
+           !TrimLeft(lines_[index_ + 1]).empty()) {
       joined.pop_back();
       joined += TrimRight(TrimLeft(lines_[++index_]));
     }

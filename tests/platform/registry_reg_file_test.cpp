@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/errors.h"
 
@@ -53,6 +55,18 @@ TEST(RegFileTest, LongBinaryDataContinuesOverLinesAndReadsBack) {
     EXPECT_LE(end - start, 80u);
   }
   EXPECT_EQ(ParseRegFile(text, "hkcr.reg"), root);
+}
+
+TEST(RegFileTest, DataEndingInABackslashBeforeABlankLineIsKeptAlone) {
+  // The blank line the writer puts after the kept line must not become part of it.
+  const RegistryKeyNode root =
+      ParseRegFile("REGEDIT4\n[HKEY_CLASSES_ROOT\\t]\n@=hex\\\n\n[HKEY_CLASSES_ROOT\\u]\n",
+                   "hkcr.reg");
+  ASSERT_EQ(root.subkeys.size(), 2u);
+  EXPECT_EQ(root.subkeys[0].kept_lines, std::vector<std::string>{"@=hex\\"});
+  RegistryKeyNode again = ParseRegFile(FormatRegFile(root), "hkcr.reg");
+  again.subkeys[0].first_unreadable_line = root.subkeys[0].first_unreadable_line;
+  EXPECT_EQ(again, root);
 }
 
 TEST(RegFileTest, AcceptsCommentsLfLinesAndKeysGivenTwice) {
