@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test of Routemill: installs missing packages, builds, and runs the suite in a release
 # build, in the Windows build under Wine (cross-compiled with MinGW-w64) and under AddressSanitizer
-# and UBSan. Prints how long each part took.
+# and UBSan, then runs each libFuzzer harness for a few seconds. Prints how long each part took.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -29,3 +29,9 @@ part "windows tests" scripts/wine-run.sh build-windows \
 part "sanitizer build" scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DROUTEMILL_SANITIZE=ON \
   -DROUTEMILL_BENCH=OFF
 part "sanitizer tests" ctest --test-dir build-asan --output-on-failure -j2
+
+# clang's own tree: the layers with coverage instrumentation and the libFuzzer harnesses, each
+# run for 10 s on a copy of its corpus and its regressions.
+part "fuzz build" scripts/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ -DROUTEMILL_FUZZ=ON -DBUILD_TESTING=OFF -DROUTEMILL_BENCH=OFF
+part "fuzzing" scripts/fuzz.sh build-fuzz 10

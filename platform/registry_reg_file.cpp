@@ -151,10 +151,18 @@ class RegFileParser {
     if (!read) Keep(first, current_ != nullptr);
   }
 
-  // Keeps the lines from first up to the current one in the key they stand in.
+  // Keeps the lines from first up to the current one in the key they stand in. A key's kept lines
+  // are written one after the other, so a kept line ending in a backslash that other lines
+  // followed in the file gets a blank line after it: written back without one, it would take
+  // the next kept line in as continued data. (The root's kept lines are written before any key,
+  // where nothing is read as data.)
   void Keep(std::size_t first, bool unreadable_data) {
     RegistryKeyNode& key = current_ != nullptr ? *current_ : root_;
+    if (&key != &root_ && !key.kept_lines.empty() && last_kept_line_ + 1 != first &&
+        TrimRight(key.kept_lines.back()).ends_with('\\'))
+      key.kept_lines.emplace_back();
     for (std::size_t i = first; i <= index_; ++i) key.kept_lines.emplace_back(lines_[i]);
+    last_kept_line_ = index_;
     if (unreadable_data && key.first_unreadable_line == 0) key.first_unreadable_line = first + 1;
   }
 
@@ -206,6 +214,7 @@ class RegFileParser {
   std::size_t index_ = 0;
   RegistryKeyNode root_;
   RegistryKeyNode* current_ = nullptr;
+  std::size_t last_kept_line_ = 0;  // the line kept last, in whichever key
 };
 
 std::string Quoted(std::string_view text) {

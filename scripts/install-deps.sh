@@ -10,6 +10,8 @@ packages=(
   libxml2-dev libxml2-utils gdal-bin
   fonts-wine shared-mime-info desktop-file-utils xdg-utils libfile-mimeinfo-perl libglib2.0-bin
   locales
+  # The fuzzing tree: clang with its runtime libraries (libFuzzer, AddressSanitizer, UBSan).
+  clang libclang-rt-14-dev
   # The Windows build: cross compiler, Wine to run its tests, a display and screenshots for its
   # window tests (xvfb-run needs xauth), the installer compiler, and dpkg-source for the PCRE2
   # source package.

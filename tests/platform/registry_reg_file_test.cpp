@@ -69,6 +69,16 @@ TEST(RegFileTest, DataEndingInABackslashBeforeABlankLineIsKeptAlone) {
   EXPECT_EQ(again, root);
 }
 
+TEST(RegFileTest, AKeptLineEndingInABackslashDoesNotTakeInTheNextKeptLine) {
+  const RegistryKeyNode root =
+      ParseRegFile("REGEDIT4\n[HKEY_CLASSES_ROOT\\r]\n@=hex:\\\n\n05\n", "hkcr.reg");
+  ASSERT_EQ(root.subkeys.size(), 1u);
+  EXPECT_EQ(root.subkeys[0].kept_lines, (std::vector<std::string>{"@=hex:\\", "", "05"}));
+  RegistryKeyNode again = ParseRegFile(FormatRegFile(root), "hkcr.reg");
+  EXPECT_FALSE(again.subkeys.at(0).default_value);
+  EXPECT_EQ(again.subkeys[0].kept_lines, root.subkeys[0].kept_lines);
+}
+
 TEST(RegFileTest, AcceptsCommentsLfLinesAndKeysGivenTwice) {
   const RegistryKeyNode root = ParseRegFile(
       "REGEDIT4\n; made by hand\n[hkey_classes_root\\A]\n@=\"1\"\n[HKEY_CLASSES_ROOT\\a]\n"

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Runs the libFuzzer harnesses of a fuzz build tree (configured with -DROUTEMILL_FUZZ=ON):
+#   scripts/fuzz.sh <build-dir> [seconds per harness] [harness...]
+# Each harness fuzzes a copy of its corpus (fuzz/corpus/<name>/) and replays its regressions
+# (fuzz/regressions/<name>/) inside the build tree, so nothing is written into the sources. Any
+# crash, leak, timeout or sanitizer report fails the run; the input is left in
+# <build-dir>/fuzz-work/<name>/artifacts/.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=$top/$1
+seconds=${2:-10}
+shift $(($# < 2 ? $# : 2))
+harnesses=("$@")
+[ ${#harnesses[@]} -gt 0 ] ||
+  harnesses=(record_matcher track_reader profile_text reg_file regex_replace kml_writer mimeapps_list)
+
+# The longest input each harness is given: a few lines of a track, a small settings or
+# registry file.
+declare -A max_len=(
+  [record_matcher]=256 [track_reader]=4096 [profile_text]=2048 [reg_file]=4096
+  [regex_replace]=1024 [kml_writer]=4096 [mimeapps_list]=2048
+)
+
+failed=()
+for name in "${harnesses[@]}"; do
+  work=$build/fuzz-work/$name
+  rm -rf "$work"
+  mkdir -p "$work/corpus" "$work/regressions" "$work/artifacts"
+  cp "$top/fuzz/corpus/$name/"* "$work/corpus/"
+  if compgen -G "$top/fuzz/regressions/$name/*" >/dev/null; then
+    cp "$top/fuzz/regressions/$name/"* "$work/regressions/"
+  fi
+  echo "-- fuzz_$name: ${seconds} s"
+  if ! (cd "$work" && "$build/fuzz/fuzz_$name" -max_total_time="$seconds" \
+          -max_len="${max_len[$name]:-4096}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+          -artifact_prefix="$work/artifacts/" corpus regressions >"$work/log" 2>&1); then
+    tail -n 40 "$work/log"
+    failed+=("$name")
+  else
+    grep -E '^stat::number_of_executed_units' "$work/log" || true
+  fi
+done
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "fuzzing failed: ${failed[*]} (inputs under $build/fuzz-work/<name>/artifacts/)" >&2
+  exit 1
+fi
