@@ -34,4 +34,4 @@ part "sanitizer tests" ctest --test-dir build-asan --output-on-failure -j2
 # run for 10 s on a copy of its corpus and its regressions.
 part "fuzz build" scripts/build.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DROUTEMILL_FUZZ=ON -DBUILD_TESTING=OFF -DROUTEMILL_BENCH=OFF
-part "fuzzing" scripts/fuzz.sh build-fuzz 10
+part "fuzzing" scripts/fuzz.sh build-fuzz repeatable

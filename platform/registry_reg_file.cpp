@@ -148,7 +148,10 @@ class RegFileParser {
         read = name && rest.starts_with('=') && SetValue(*name, rest.substr(1));
       }
     }
-    if (!read) Keep(first, current_ != nullptr);
+    if (read) return;
+    // Data that cannot be read takes no continuation lines with it: they are read on their own.
+    index_ = first;
+    Keep(first, current_ != nullptr);
   }
 
   // Keeps the lines from first up to the current one in the key they stand in. A key's kept lines

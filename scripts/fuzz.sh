@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Runs the libFuzzer harnesses of a fuzz build tree (configured with -DROUTEMILL_FUZZ=ON):
-#   scripts/fuzz.sh <build-dir> [seconds per harness] [harness...]
+#   scripts/fuzz.sh <build-dir> [seconds per harness | repeatable] [harness...]
 # Each harness fuzzes a copy of its corpus (fuzz/corpus/<name>/) and replays its regressions
 # (fuzz/regressions/<name>/) inside the build tree, so nothing is written into the sources. Any
 # crash, leak, timeout or sanitizer report fails the run; the input is left in
 # <build-dir>/fuzz-work/<name>/artifacts/.
+# "repeatable" (the tests' run) takes a fixed seed and a fixed number of inputs per harness
+# (about 10 s each here), so every machine tries the same inputs, a slower one at most the first
+# of them; a number of seconds fuzzes that long from a new seed.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$top/$1
-seconds=${2:-10}
+mode=${2:-repeatable}
 shift $(($# < 2 ? $# : 2))
 harnesses=("$@")
 [ ${#harnesses[@]} -gt 0 ] ||
@@ -21,6 +24,12 @@ declare -A max_len=(
   [regex_replace]=1024 [kml_writer]=4096 [mimeapps_list]=2048
 )
 
+# The inputs each harness tries in a repeatable run: about ten seconds' worth on a 2-core machine.
+declare -A runs=(
+  [record_matcher]=2500000 [track_reader]=400000 [profile_text]=250000 [reg_file]=120000
+  [regex_replace]=200000 [kml_writer]=180000 [mimeapps_list]=180000
+)
+
 failed=()
 for name in "${harnesses[@]}"; do
   work=$build/fuzz-work/$name
@@ -30,8 +39,14 @@ for name in "${harnesses[@]}"; do
   if compgen -G "$top/fuzz/regressions/$name/*" >/dev/null; then
     cp "$top/fuzz/regressions/$name/"* "$work/regressions/"
   fi
-  echo "-- fuzz_$name: ${seconds} s"
-  if ! (cd "$work" && "$build/fuzz/fuzz_$name" -max_total_time="$seconds" \
+  if [ "$mode" = repeatable ]; then
+    budget=(-seed=20080703 -runs="${runs[$name]}" -max_total_time=60)
+    echo "-- fuzz_$name: ${runs[$name]} inputs from a fixed seed"
+  else
+    budget=(-max_total_time="$mode")
+    echo "-- fuzz_$name: $mode s"
+  fi
+  if ! (cd "$work" && "$build/fuzz/fuzz_$name" "${budget[@]}" \
           -max_len="${max_len[$name]:-4096}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
           -artifact_prefix="$work/artifacts/" corpus regressions >"$work/log" 2>&1); then
     tail -n 40 "$work/log"

@@ -143,6 +143,21 @@ TEST(RegFileTest, KeepsLinesItCannotReadAndWritesThemBack) {
   }
 }
 
+// Data that cannot be read takes no continuation line with it, so a key line after it is still a
+// key line, and the file reads back the same after writing.
+TEST(RegFileTest, UnreadableDataTakesNoContinuationLines) {
+  const std::string text =
+      "REGEDIT4\r\n[HKEY_CLASSES_ROOT\\a]\r\n\"x\"=hex:zz,\\\r\n[HKEY_CLASSES_ROOT\\b]\r\n"
+      "@=\"1\"\r\n";
+  const std::string written =
+      "REGEDIT4\r\n\r\n[HKEY_CLASSES_ROOT\\a]\r\n\"x\"=hex:zz,\\\r\n\r\n[HKEY_CLASSES_ROOT\\b]\r\n"
+      "@=\"1\"\r\n\r\n";
+  const RegistryKeyNode root = ParseRegFile(text, "hkcr.reg");
+  EXPECT_EQ(root.subkeys.size(), 2u);
+  EXPECT_EQ(FormatRegFile(root), written);
+  EXPECT_EQ(FormatRegFile(ParseRegFile(written, "hkcr.reg")), written);
+}
+
 TEST(RegFileTest, KeysNestedFarBeyondAnyStackAreReadAndFreed) {
   constexpr std::size_t kDepth = 500'000;
   std::string text = "REGEDIT4\r\n[HKEY_CLASSES_ROOT";
