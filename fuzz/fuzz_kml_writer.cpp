@@ -52,11 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> texts;
   while (!input.empty()) texts.push_back(NumberText(TakeField(input, ',')));
   TTrackPoints points;
-  for (std::size_t i = 0; i + 2 < texts.size(); i += 3) points.push_back({texts[i], texts[i + 1], texts[i + 2]});
+  for (std::size_t i = 0; i + 2 < texts.size(); i += 3)
+    points.push_back({texts[i], texts[i + 1], texts[i + 2]});
 
   const std::string document = BuildKmlDocument(settings, points);
-  xmlDocPtr parsed = xmlReadMemory(document.data(), static_cast<int>(document.size()), "fuzz.kml",
-                                   nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  xmlDocPtr parsed =
+      xmlReadMemory(document.data(), static_cast<int>(document.size()), "fuzz.kml", nullptr,
+                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
   Check(parsed != nullptr, "the document is well-formed XML");
   xmlFreeDoc(parsed);
   return 0;

@@ -56,8 +56,8 @@ TReading Read(std::string_view text, std::string_view desktop_id) {
 std::string Plain(std::string_view raw, std::string_view allowed_extra) {
   std::string name;
   for (const char c : raw) {
-    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                       (c >= '0' && c <= '9') || allowed_extra.find(c) != std::string_view::npos;
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                       allowed_extra.find(c) != std::string_view::npos;
     if (plain) name += c;
   }
   return name;
@@ -92,6 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string>& apps = group_read->second.at(mime_type);
     return std::find(apps.begin(), apps.end(), desktop_id) != apps.end();
   };
-  Check(named(Read(text, "")) || !named(Read(unregistered, "")), "the program is gone from its type");
+  Check(named(Read(text, "")) || !named(Read(unregistered, "")),
+        "the program is gone from its type");
   return 0;
 }

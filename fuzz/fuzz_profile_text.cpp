@@ -18,8 +18,8 @@ namespace pt = routemill::profile_text;
 std::string NameOf(std::string_view raw) {
   std::string name;
   for (const char c : raw) {
-    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                       (c >= '0' && c <= '9') || c == '_' || c == '.' || c == ' ';
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                       c == '_' || c == '.' || c == ' ';
     if (plain) name += c;
   }
   while (!name.empty() && name.back() == ' ') name.pop_back();
@@ -33,25 +33,10 @@ std::string ValueOf(std::string_view raw) {
     if (c != '\r' && c != '\n') value += c;
   while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\v'))
     value.pop_back();
-  while (!value.empty() &&
-         (value.front() == ' ' || value.front() == '\t' || value.front() == '\v'))
+  while (!value.empty() && (value.front() == ' ' || value.front() == '\t' || value.front() == '\v'))
     value.erase(0, 1);
   if (!value.empty() && (value.front() == '"' || value.front() == '\'')) value.insert(0, "v");
   return value;
-}
-
-// The lines without their breaks: LF, CR LF and a lone CR end a line.
-std::vector<std::string_view> LinesOf(std::string_view text) {
-  std::vector<std::string_view> lines;
-  std::size_t begin = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') continue;
-    lines.push_back(text.substr(begin, i - begin));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    begin = i + 1;
-  }
-  if (begin < text.size()) lines.push_back(text.substr(begin));
-  return lines;
 }
 
 }  // namespace
@@ -68,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(pt::TIndex(edited).Value(section, key) == value, "the value set reads back");
 
   // Apart from the key's line (and a new section header), the lines are those of the text.
-  const std::vector<std::string_view> before = LinesOf(text), after = LinesOf(edited);
+  const std::vector<std::string_view> before = PlainLines(text), after = PlainLines(edited);
   std::size_t head = 0;
   while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
   std::size_t tail = 0;

@@ -15,9 +15,8 @@ pcre2_code* Pattern() {
   static pcre2_code* const pattern = [] {
     int error = 0;
     PCRE2_SIZE offset = 0;
-    pcre2_code* code =
-        pcre2_compile(reinterpret_cast<PCRE2_SPTR>(kTrackRecordPattern.data()),
-                      kTrackRecordPattern.size(), 0, &error, &offset, nullptr);
+    pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(kTrackRecordPattern.data()),
+                                     kTrackRecordPattern.size(), 0, &error, &offset, nullptr);
     Check(code != nullptr, "the record pattern compiles");
     return code;
   }();

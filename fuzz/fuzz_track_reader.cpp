@@ -11,21 +11,6 @@ namespace {
 using namespace routemill;
 using namespace routemill::fuzz;
 
-// The lines as a reader of text files sees them, one byte at a time.
-std::vector<std::string_view> PlainLines(std::string_view text) {
-  text = text.substr(0, text.find('\0'));
-  std::vector<std::string_view> lines;
-  std::size_t begin = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') continue;
-    lines.push_back(text.substr(begin, i - begin));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    begin = i + 1;
-  }
-  if (begin < text.size()) lines.push_back(text.substr(begin));
-  return lines;
-}
-
 bool SameView(std::string_view a, std::string_view b) {
   return a.data() == b.data() && a.size() == b.size();
 }
@@ -44,10 +29,10 @@ void CheckPoints(const TTrackLineList& lines, THeightMode mode) {
       const std::string_view height = mode == THeightMode::hmAltitude ? groups.Altitude
                                       : mode == THeightMode::hmSpeed  ? groups.Speed
                                                                       : std::string_view("0");
-      found = matched && SameView(point.Longitude, groups.Longitude) &&
-              SameView(point.Latitude, groups.Latitude) &&
-              (mode == THeightMode::hmClamped ? point.Height == "0"
-                                              : SameView(point.Height, height));
+      found =
+          matched && SameView(point.Longitude, groups.Longitude) &&
+          SameView(point.Latitude, groups.Latitude) &&
+          (mode == THeightMode::hmClamped ? point.Height == "0" : SameView(point.Height, height));
     }
     Check(found, "each point holds the groups of a line, in line order");
   }
@@ -58,7 +43,8 @@ void CheckPoints(const TTrackLineList& lines, THeightMode mode) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text = AsText(data, size);
   const TTrackLineList lines = SplitTrackLines(text);
-  const std::vector<std::string_view> expected = PlainLines(text);
+  const std::vector<std::string_view> expected =
+      PlainLines(text.substr(0, text.find('\0')));  // a byte 0 ends the text
   Check(lines.size() == expected.size(), "as many lines as a plain reader finds");
   for (std::size_t i = 0; i < lines.size(); ++i)
     Check(SameView(lines[i], expected[i]), "each line is the plain reader's line");

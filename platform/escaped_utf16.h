@@ -65,6 +65,21 @@ std::string EncodeEscaping(std::u16string_view text, Append&& append) {
   return out;
 }
 
+// Encodes into a code page: ASCII as itself, every other character through encode_high(c), which
+// gives its bytes, or nullptr when the code page lacks it (then kDefaultCharacter).
+template <typename EncodeHigh>
+std::string EncodeCodePage(std::u16string_view text, EncodeHigh&& encode_high) {
+  return EncodeEscaping(text, [&](std::string& out, char32_t c) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (const std::string* bytes = encode_high(c)) {
+      out += *bytes;
+    } else {
+      out += kDefaultCharacter;
+    }
+  });
+}
+
 // The UTF-8 code page: well-formed sequences are characters, every other byte is escaped; an
 // overlong form, an encoded surrogate, a code point above U+10FFFF or a cut-off sequence counts
 // as ill-formed.

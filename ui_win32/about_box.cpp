@@ -14,7 +14,7 @@ constexpr int kClientHeight = 265;
 
 using enum TControlKind;
 
-constexpr TControlSpec kControls[] = {
+constexpr TControlDesign kControls[] = {
     {"Panel1", SunkenPanel, nullptr, 8, 8, 185, 225, nullptr},
     {"OKButton", DefaultButton, nullptr, 8, 239, 185, 18, "OK"},
     {"ProductName", Label, "Panel1", 55, 8, 74, 13, "Routemill"},
@@ -76,9 +76,9 @@ void TAboutBox::ApplyDpi(UINT dpi) {
   HFONT font = BoxFont(pixel_height);
   controls_.Layout(dpi, font);
   std::vector<HFONT> fitted;
-  for (const TControlSpec& spec : kControls) {
-    if (spec.Kind != TControlKind::WrappedLabel) continue;
-    HWND label = Control(spec.Name);
+  for (const TControlDesign& design : kControls) {
+    if (design.Kind != TControlKind::WrappedLabel) continue;
+    HWND label = Control(design.Name);
     RECT place;
     GetClientRect(label, &place);
     HFONT label_font = font;

@@ -143,41 +143,41 @@ HFONT CreatePointFont(const wchar_t* face, int points, UINT dpi) {
                      DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face);
 }
 
-void TControlTable::Create(HWND window, std::span<const TControlSpec> specs) {
+void TControlTable::Create(HWND window, std::span<const TControlDesign> designs) {
   const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
   RegisterContainerClass(instance);
-  for (const TControlSpec& spec : specs) {
-    HWND parent = spec.Parent ? Named(spec.Parent) : window;
-    const TWindowKind kind = KindOf(spec.Kind);
+  for (const TControlDesign& design : designs) {
+    HWND parent = design.Parent ? Named(design.Parent) : window;
+    const TWindowKind kind = KindOf(design.Kind);
     const int id = kFirstId + static_cast<int>(entries_.size());
-    const std::wstring caption = spec.Caption ? FromUtf8(spec.Caption) : std::wstring();
+    const std::wstring caption = design.Caption ? FromUtf8(design.Caption) : std::wstring();
     HWND control =
         CreateWindowExW(kind.ExStyle, kind.Class, caption.c_str(),
                         WS_CHILD | WS_CLIPSIBLINGS |
-                            (spec.Kind == TControlKind::Panel ? 0 : WS_VISIBLE) | kind.Style,
-                        spec.Left, spec.Top, spec.Width, spec.Height, parent,
+                            (design.Kind == TControlKind::Panel ? 0 : WS_VISIBLE) | kind.Style,
+                        design.Left, design.Top, design.Width, design.Height, parent,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-    if (const UINT edge = EdgeOf(spec.Kind))
+    if (const UINT edge = EdgeOf(design.Kind))
       SetWindowLongPtrW(control, GWLP_USERDATA, static_cast<LONG_PTR>(edge));
-    if (spec.Kind == TControlKind::Edit || spec.Kind == TControlKind::Memo)
+    if (design.Kind == TControlKind::Edit || design.Kind == TControlKind::Memo)
       SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
-    if (spec.Kind == TControlKind::TrackBar) SendMessageW(control, TBM_SETRANGE, FALSE, 0);
-    entries_.push_back({&spec, control, nullptr, nullptr});
+    if (design.Kind == TControlKind::TrackBar) SendMessageW(control, TBM_SETRANGE, FALSE, 0);
+    entries_.push_back({&design, control, nullptr, nullptr});
   }
   // Texts and pictures lie below the other controls of their parent, so that a label reaching
   // onto a field does not cover the field's border.
   for (const TEntry& entry : entries_) {
-    const TControlKind kind = entry.Spec->Kind;
+    const TControlKind kind = entry.Design->Kind;
     if (kind == TControlKind::Label || kind == TControlKind::WrappedLabel ||
         kind == TControlKind::Icon)
       SetWindowPos(entry.Handle, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
   // A group box's frame lies below the controls it holds.
   for (TEntry& entry : entries_) {
-    if (entry.Spec->Kind != TControlKind::Group) continue;
-    entry.Frame = CreateWindowExW(0, WC_BUTTONW, FromUtf8(entry.Spec->Caption).c_str(),
+    if (entry.Design->Kind != TControlKind::Group) continue;
+    entry.Frame = CreateWindowExW(0, WC_BUTTONW, FromUtf8(entry.Design->Caption).c_str(),
                                   WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX, 0, 0,
-                                  entry.Spec->Width, entry.Spec->Height, entry.Handle, nullptr,
+                                  entry.Design->Width, entry.Design->Height, entry.Handle, nullptr,
                                   instance, nullptr);
     SetWindowSubclass(entry.Frame, GroupFrameProc, 0, 0);
   }
@@ -193,12 +193,12 @@ void TControlTable::SetListRows(HWND list, TListRows rows) { list_rows_.emplace_
 
 void TControlTable::Layout(UINT dpi, HFONT font) {
   for (TEntry& entry : entries_) {
-    const TControlSpec& spec = *entry.Spec;
+    const TControlDesign& design = *entry.Design;
     HWND control = entry.Handle;
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    int width = Scale(spec.Width, dpi);
-    int height = Scale(spec.Height, dpi);
-    switch (spec.Kind) {
+    int width = Scale(design.Width, dpi);
+    int height = Scale(design.Height, dpi);
+    switch (design.Kind) {
       case TControlKind::Label:
         width = std::max(width, TextWidth(control, font));
         break;
@@ -235,7 +235,7 @@ void TControlTable::Layout(UINT dpi, HFONT font) {
       default:
         break;
     }
-    SetWindowPos(control, nullptr, Scale(spec.Left, dpi), Scale(spec.Top, dpi), width, height,
+    SetWindowPos(control, nullptr, Scale(design.Left, dpi), Scale(design.Top, dpi), width, height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     if (entry.Frame) {
       SendMessageW(entry.Frame, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -246,22 +246,22 @@ void TControlTable::Layout(UINT dpi, HFONT font) {
 
 HWND TControlTable::Named(std::string_view name) const {
   for (const TEntry& entry : entries_) {
-    if (name == entry.Spec->Name) return entry.Handle;
+    if (name == entry.Design->Name) return entry.Handle;
   }
   return nullptr;
 }
 
-const TControlSpec* TControlTable::SpecOf(HWND control) const {
+const TControlDesign* TControlTable::DesignOf(HWND control) const {
   for (const TEntry& entry : entries_) {
-    if (entry.Handle == control) return entry.Spec;
+    if (entry.Handle == control) return entry.Design;
   }
   return nullptr;
 }
 
-const TControlSpec* TControlTable::SpecOfId(int id) const {
+const TControlDesign* TControlTable::DesignOfId(int id) const {
   const int index = id - kFirstId;
   if (index < 0 || index >= static_cast<int>(entries_.size())) return nullptr;
-  return entries_[static_cast<std::size_t>(index)].Spec;
+  return entries_[static_cast<std::size_t>(index)].Design;
 }
 
 }  // namespace routemill

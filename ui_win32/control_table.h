@@ -27,7 +27,7 @@ enum class TControlKind {
   TrackBar,       // horizontal slider, ticks below
 };
 
-struct TControlSpec {
+struct TControlDesign {
   const char* Name;
   TControlKind Kind;
   const char* Parent;  // nullptr: the window itself
@@ -59,22 +59,22 @@ class TControlTable {
 
   // Makes the controls in table order: a parent comes before its children, and of two siblings
   // the earlier lies above the later; labels and icons lie below the other controls.
-  void Create(HWND window, std::span<const TControlSpec> specs);
+  void Create(HWND window, std::span<const TControlDesign> designs);
   // Places and sizes every control for the DPI and gives it the font.
   void Layout(UINT dpi, HFONT font);
 
   // The control of the given designer name, nullptr when there is none.
   HWND Named(std::string_view name) const;
   // The designer name of a control of the table, nullptr when it is none of them.
-  const TControlSpec* SpecOf(HWND control) const;
-  const TControlSpec* SpecOfId(int id) const;
+  const TControlDesign* DesignOf(HWND control) const;
+  const TControlDesign* DesignOfId(int id) const;
 
   // The rows of a drop-down list, taken by the next Layout.
   void SetListRows(HWND list, TListRows rows);
 
  private:
   struct TEntry {
-    const TControlSpec* Spec;
+    const TControlDesign* Design;
     HWND Handle;
     HWND Frame;  // a group box's frame with its caption
     HICON Icon;  // the picture of an icon control, loaded for the DPI

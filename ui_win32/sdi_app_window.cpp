@@ -174,19 +174,19 @@ void TSDIAppWindow::Activated(bool active) {
 }
 
 void TSDIAppWindow::Command(HWND control, int id, int code) {
-  const TControlSpec* spec = controls_.SpecOfId(id);
-  if (!spec) return;
+  const TControlDesign* design = controls_.DesignOfId(id);
+  if (!design) return;
   // The focused push button is the default one, so that Enter clicks it.
-  if (spec->Kind == TControlKind::PushButton && (code == BN_SETFOCUS || code == BN_KILLFOCUS)) {
+  if (design->Kind == TControlKind::PushButton && (code == BN_SETFOCUS || code == BN_KILLFOCUS)) {
     const auto style =
         static_cast<WPARAM>(GetWindowLongPtrW(control, GWL_STYLE) & 0xFFFF & ~BS_TYPEMASK);
     SendMessageW(control, BM_SETSTYLE,
                  style | (code == BN_SETFOCUS ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), TRUE);
     return;
   }
-  const std::optional<TComponent> component = ComponentNamed(spec->Name);
+  const std::optional<TComponent> component = ComponentNamed(design->Name);
   if (!component || mirroring_) return;
-  switch (spec->Kind) {
+  switch (design->Kind) {
     case TControlKind::PushButton:
       // The second click of a double click is a click too.
       if (code == BN_CLICKED || code == BN_DOUBLECLICKED) Input([&] { form_.Click(*component); });
@@ -292,7 +292,7 @@ void TSDIAppWindow::ComponentChanged(TComponent component) {
 // the user's caret and selection stay where they are.
 void TSDIAppWindow::MirrorValue(TComponent component) {
   HWND control = Control(component);
-  const TControlKind kind = controls_.SpecOf(control)->Kind;
+  const TControlKind kind = controls_.DesignOf(control)->Kind;
   const bool was_mirroring = mirroring_;
   mirroring_ = true;
   switch (kind) {
@@ -378,7 +378,7 @@ void TSDIAppWindow::MoveFocus(HWND from, bool forward) {
     HWND control = Control(order[index]);
     if (!IsShownAndEnabled(control)) continue;
     SetFocus(control);
-    if (controls_.SpecOf(control)->Kind == TControlKind::Edit)
+    if (controls_.DesignOf(control)->Kind == TControlKind::Edit)
       SendMessageW(control, EM_SETSEL, 0, -1);
     return;
   }

@@ -7,7 +7,7 @@ namespace {
 using enum TControlKind;
 
 // Of two siblings the earlier lies above the later: a shown panel lies over both group boxes.
-constexpr TControlSpec kControls[] = {
+constexpr TControlDesign kControls[] = {
     {"Panel1", Panel, nullptr, 40, 207, 265, 129, nullptr},
     {"Panel2", Panel, nullptr, 24, 88, 284, 129, nullptr},
     {"Button5", PushButton, nullptr, 8, 416, 89, 17, "About"},
@@ -67,7 +67,7 @@ constexpr const char* kTabOrder[] = {
 
 }  // namespace
 
-std::span<const TControlSpec> MainWindowControls() { return kControls; }
+std::span<const TControlDesign> MainWindowControls() { return kControls; }
 
 std::span<const char* const> MainWindowTabOrder() { return kTabOrder; }
 

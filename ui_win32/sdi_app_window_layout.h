@@ -9,7 +9,7 @@ namespace routemill {
 inline constexpr int kMainClientWidth = 329;
 inline constexpr int kMainClientHeight = 441;
 
-std::span<const TControlSpec> MainWindowControls();
+std::span<const TControlDesign> MainWindowControls();
 
 // The designer names of the controls that take the focus, in tab order.
 std::span<const char* const> MainWindowTabOrder();

@@ -21,11 +21,10 @@ namespace {
 
 using escaped_utf16::AppendUtf16;
 using escaped_utf16::DecodeEscaping;
-using escaped_utf16::EncodeEscaping;
+using escaped_utf16::EncodeCodePage;
 using escaped_utf16::IsHighSurrogate;
 using escaped_utf16::IsLowSurrogate;
 using escaped_utf16::IsSurrogate;
-using escaped_utf16::kDefaultCharacter;
 
 // The longest byte sequence of one character that a multi-byte charset is searched for.
 constexpr std::size_t kLongestSequence = 8;
@@ -157,15 +156,7 @@ class CharsetCodec {
   }
 
   std::string Encode(std::u16string_view text) {
-    return EncodeEscaping(text, [this](std::string& out, char32_t c) {
-      if (c < 0x80) {
-        out += static_cast<char>(c);
-      } else if (const std::string* bytes = EncodeCharacter(c)) {
-        out += *bytes;
-      } else {
-        out += kDefaultCharacter;
-      }
-    });
+    return EncodeCodePage(text, [this](char32_t c) { return EncodeCharacter(c); });
   }
 
  private:

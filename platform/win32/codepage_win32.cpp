@@ -19,8 +19,7 @@ namespace {
 
 using escaped_utf16::AppendUtf16;
 using escaped_utf16::DecodeEscaping;
-using escaped_utf16::EncodeEscaping;
-using escaped_utf16::kDefaultCharacter;
+using escaped_utf16::EncodeCodePage;
 
 // The characters of the bytes, as the system decodes them; nothing when it finds them invalid.
 std::optional<std::u16string> SystemDecode(UINT code_page, std::string_view bytes) {
@@ -87,15 +86,7 @@ class CodePageCodec {
   }
 
   std::string Encode(std::u16string_view text) {
-    return EncodeEscaping(text, [this](std::string& out, char32_t c) {
-      if (c < 0x80) {
-        out += static_cast<char>(c);
-      } else if (const std::string* bytes = EncodeCharacter(c)) {
-        out += *bytes;
-      } else {
-        out += kDefaultCharacter;
-      }
-    });
+    return EncodeCodePage(text, [this](char32_t c) { return EncodeCharacter(c); });
   }
 
  private:
@@ -121,7 +112,7 @@ class CodePageCodec {
   }
 
   UINT code_page_;
-  std::size_t longest_ = 1;  // bytes of the longest character
+  std::size_t longest_ = 1;                                    // bytes of the longest character
   std::array<std::optional<std::u16string>, 128> high_bytes_;  // each byte alone
   std::unordered_map<char32_t, std::optional<std::string>> encoded_;  // by character
 };
