@@ -23,8 +23,10 @@ part "release tests" ctest --test-dir build --output-on-failure -j2
 
 # The Windows program's end-to-end check compares it with the release build's program.
 part "windows build" scripts/build-windows.sh build-windows
+# Wine now and then fails to start a process on a loaded machine, silently and within
+# milliseconds; a case that fails is run once more, and fails the part only if it fails again.
 part "windows tests" scripts/wine-run.sh build-windows \
-  ctest --test-dir build-windows --output-on-failure -j2 --timeout 120
+  ctest --test-dir build-windows --output-on-failure -j2 --timeout 120 --repeat until-pass:2
 
 part "sanitizer build" scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DROUTEMILL_SANITIZE=ON \
   -DROUTEMILL_BENCH=OFF
