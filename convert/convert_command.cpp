@@ -1,7 +1,6 @@
 #include "convert/convert_command.h"
 
 #include "convert/kml_writer.h"
-#include "convert/track_reader.h"
 #include "platform/file_io.h"
 
 namespace routemill {
@@ -15,12 +14,15 @@ std::optional<std::string> CheckConversionFiles(const TConversionSettings& setti
   return std::nullopt;
 }
 
-void ConvertTrackFile(const TConversionSettings& settings) {
-  TTrackLines track = ReadTrackLines(settings.InputFile);
-  const TTrackPoints points = SelectTrackPoints(track.Lines, HeightModeOf(settings));
-  // The points refer into the buffer; the line list is no longer needed.
-  TTrackLineList().swap(track.Lines);
-  SaveKmlDocument(settings.OutputFile, BuildKmlDocument(settings, points));
+TTrackLineCounts ConvertTrackFile(const TConversionSettings& settings,
+                                  const TTrackStreamOptions& options) {
+  TFileReader track(settings.InputFile);
+  TDocumentFile file(settings.OutputFile);
+  TKmlDocumentWriter kml(settings, file);
+  const TTrackLineCounts counts = StreamTrackPoints(track, HeightModeOf(settings), kml, options);
+  kml.Finish();
+  file.Commit();
+  return counts;
 }
 
 }  // namespace routemill

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "convert/conversion_settings.h"
+#include "convert/track_stream.h"
 
 namespace routemill {
 
@@ -11,8 +12,10 @@ namespace routemill {
 // exist.", "No Output File specified.", "Output File is the Input File."), or nothing.
 std::optional<std::string> CheckConversionFiles(const TConversionSettings& settings);
 
-// Reads the track file, selects its points, builds and saves the KML document. Raises the
-// file errors of reading and saving.
-void ConvertTrackFile(const TConversionSettings& settings);
+// Reads the track file and writes its KML document as the points come; the file at the output
+// path is replaced only once the whole document is written. Raises the file errors of reading
+// (first) and saving.
+TTrackLineCounts ConvertTrackFile(const TConversionSettings& settings,
+                                  const TTrackStreamOptions& options = {});
 
 }  // namespace routemill

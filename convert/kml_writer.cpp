@@ -7,7 +7,6 @@
 #include "convert/xml_text.h"
 #include "platform/codepage.h"
 #include "platform/file_io.h"
-#include "platform/large_pages.h"
 #include "platform/system_colors.h"
 
 namespace routemill {
@@ -48,45 +47,18 @@ std::string_view AltitudeModeLine(THeightMode mode) {
   return "<altitudeMode>clampToGround</altitudeMode>";  // KML's name for it
 }
 
-std::size_t CoordinateBytes(const TTrackPoints& points) {
-  std::size_t bytes = 0;
-  for (const TTrackPoint& point : points)
-    bytes += point.Longitude.size() + point.Latitude.size() + point.Height.size() + 4;
-  return bytes;
+constexpr std::size_t kPieceBytes = 1 << 20;
+
+void AppendCoordinateLine(std::string& out, const TTrackPoint& point) {
+  out += point.Longitude;
+  out += ',';
+  out += point.Latitude;
+  out += ',';
+  out += point.Height;
+  out += kLineEnd;
 }
 
-void AppendCoordinates(std::string& out, const TTrackPoints& points) {
-  for (const TTrackPoint& point : points) {
-    out += point.Longitude;
-    out += ',';
-    out += point.Latitude;
-    out += ',';
-    out += point.Height;
-    out += kLineEnd;
-  }
-}
-
-}  // namespace
-
-std::string KmlColorText(std::int32_t line_color, int transparency) {
-  const std::uint32_t rgb = ResolveColorValue(line_color);
-  const int alpha = 255 - std::clamp(transparency, 0, 255);
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%06X", static_cast<unsigned>(rgb));
-  char alpha_pair[4];
-  std::snprintf(alpha_pair, sizeof alpha_pair, "%02X", static_cast<unsigned>(alpha));
-  return std::string(alpha_pair) + std::string(digits, 6);
-}
-
-std::string BuildKmlDocument(const TConversionSettings& settings, const TTrackPoints& points) {
-  const std::string description = DocumentText(settings.Description);
-  std::string out;
-  out.reserve(
-      1024 + description.size() +
-      6 * (settings.FolderName.size() + settings.PlacemarkName.size() + settings.WidthText.size()) +
-      CoordinateBytes(points));
-  AdviseLargePages(out.data(), out.capacity());
-
+void AppendHead(std::string& out, const TConversionSettings& settings) {
   AppendLine(out, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
   AppendLine(out, "<kml xmlns=\"http://earth.google.com/kml/2.0\">");
   AppendLine(out, "<Folder>");
@@ -95,7 +67,7 @@ std::string BuildKmlDocument(const TConversionSettings& settings, const TTrackPo
   AppendLine(out, "<Placemark>");
   AppendElementLine(out, "name", settings.PlacemarkName);
   out += "<description><![CDATA[";
-  AppendCdataText(out, description);
+  AppendCdataText(out, DocumentText(settings.Description));
   AppendLine(out, "]]></description>");
   AppendLine(out, "<Style>");
   AppendLine(out, "<LineStyle>");
@@ -111,13 +83,60 @@ std::string BuildKmlDocument(const TConversionSettings& settings, const TTrackPo
   AppendLine(out, settings.Extrude ? "<extrude>1</extrude>" : "<extrude>0</extrude>");
   AppendLine(out, AltitudeModeLine(HeightModeOf(settings)));
   AppendLine(out, "<coordinates>");
-  AppendCoordinates(out, points);
+}
+
+void AppendTail(std::string& out) {
   AppendLine(out, "</coordinates>");
   AppendLine(out, "</LineString>");
   AppendLine(out, "</Placemark>");
   AppendLine(out, "</Folder>");
   AppendLine(out, "</kml>");
-  return out;
+}
+
+}  // namespace
+
+std::string KmlColorText(std::int32_t line_color, int transparency) {
+  const std::uint32_t rgb = ResolveColorValue(line_color);
+  const int alpha = 255 - std::clamp(transparency, 0, 255);
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%06X", static_cast<unsigned>(rgb));
+  char alpha_pair[4];
+  std::snprintf(alpha_pair, sizeof alpha_pair, "%02X", static_cast<unsigned>(alpha));
+  return std::string(alpha_pair) + std::string(digits, 6);
+}
+
+TKmlDocumentWriter::TKmlDocumentWriter(const TConversionSettings& settings, TDocumentOutput& out)
+    : out_(out) {
+  pending_.reserve(kPieceBytes + 4096);
+  AppendHead(pending_, settings);
+  FlushIfFull();
+}
+
+void TKmlDocumentWriter::AddPoints(std::span<const TTrackPoint> points) {
+  for (const TTrackPoint& point : points) {
+    AppendCoordinateLine(pending_, point);
+    if (pending_.size() >= kPieceBytes) FlushIfFull();
+  }
+}
+
+void TKmlDocumentWriter::FlushIfFull() {
+  if (pending_.size() < kPieceBytes) return;
+  out_.Write(pending_);
+  pending_.clear();
+}
+
+void TKmlDocumentWriter::Finish() {
+  AppendTail(pending_);
+  out_.Write(pending_);
+  pending_.clear();
+}
+
+std::string BuildKmlDocument(const TConversionSettings& settings, const TTrackPoints& points) {
+  TDocumentText text;
+  TKmlDocumentWriter writer(settings, text);
+  writer.AddPoints(points);
+  writer.Finish();
+  return text.Text();
 }
 
 void SaveKmlDocument(const std::string& path, const std::string& document) {

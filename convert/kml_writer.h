@@ -1,11 +1,14 @@
 #pragma once
 // Building the KML document of a conversion and writing it to its file.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "convert/conversion_settings.h"
+#include "convert/document_output.h"
 #include "convert/track_reader.h"
+#include "convert/track_stream.h"
 
 namespace routemill {
 
@@ -13,7 +16,23 @@ namespace routemill {
 // current value of the system colour its low byte names.
 std::string KmlColorText(std::int32_t line_color, int transparency);
 
-// The whole document as one UTF-8 text, CR LF after every line.
+// Writes the KML document of a conversion as its points come: the lines before the coordinates
+// when it is made, a coordinate line for each point, the lines after them at Finish. UTF-8, CR LF
+// after every line. The bytes go to out in pieces of about a megabyte.
+class TKmlDocumentWriter final : public TTrackPointSink {
+ public:
+  TKmlDocumentWriter(const TConversionSettings& settings, TDocumentOutput& out);
+  void AddPoints(std::span<const TTrackPoint> points) override;
+  void Finish();
+
+ private:
+  void FlushIfFull();
+
+  TDocumentOutput& out_;
+  std::string pending_;
+};
+
+// The whole document as one text.
 std::string BuildKmlDocument(const TConversionSettings& settings, const TTrackPoints& points);
 
 // Replaces the file at path with the document in one piece: a file that was there stays

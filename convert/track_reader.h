@@ -21,11 +21,16 @@ struct TTrackLines {
 };
 
 // One selected position: texts copied unchanged from a track line (views into its
-// TTrackLines, or the text "0").
+// TTrackLines, or the text "0"). Height is the third coordinate of the height mode: the altitude,
+// the speed or "0". The other fields of the record are there for writers that need them.
 struct TTrackPoint {
   std::string_view Longitude;
   std::string_view Latitude;
   std::string_view Height;
+  std::string_view Time = {};        // field 2, hhmmss
+  std::string_view Altitude = {};    // field 5
+  std::string_view Speed = {};       // field 6
+  std::string_view Satellites = {};  // field 9: its one or two leading digits
 };
 
 using TTrackPoints = std::vector<TTrackPoint, TLargeBufferAllocator<TTrackPoint>>;

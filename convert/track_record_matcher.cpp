@@ -14,18 +14,28 @@ namespace routemill {
 namespace {
 
 static_assert(kTrackRecordPattern.size() == 205);
+// The longest text a match takes (fields of the most digits with their separators) and the nine
+// bytes a word-wise digit test reads, with room to spare.
+static_assert(kRecordDecidingBytes >= (8 + 2) * 2 + (1 + 3 + 1 + 8 + 2) * 2 + (1 + 4 + 1 + 4 + 2) +
+                                          (4 + 1 + 6 + 2) + (2 + 2) + (2 + 1 + 8 + 2) + 2 + 9);
 
 class Cursor {
  public:
   explicit Cursor(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
 
-  // Runs match here; when it succeeds, the text it took goes to taken and a separator must follow.
+  // Runs match here; when it succeeds, the text it took goes to taken.
   template <typename Match>
-  bool Field(std::string_view& taken, Match match) {
+  bool Taken(std::string_view& taken, Match match) {
     const char* const start = at_;
     if (!match()) return false;
     taken = {start, static_cast<std::size_t>(at_ - start)};
-    return Separator();
+    return true;
+  }
+
+  // Taken, and a separator must follow.
+  template <typename Match>
+  bool Field(std::string_view& taken, Match match) {
+    return Taken(taken, match) && Separator();
   }
 
   bool Skip(char c) {
@@ -105,9 +115,9 @@ bool MatchTrackRecord(std::string_view line, TTrackRecordGroups& groups) {
   groups = {};
   Cursor cursor(line);
   if (!cursor.Digits(8) || !cursor.Separator()) return false;  // field 1
-  if (!cursor.Digits(8) || !cursor.Separator()) return false;  // field 2
 
-  std::string_view longitude, latitude, altitude, speed;
+  std::string_view time, longitude, latitude, altitude, speed, satellites;
+  if (!cursor.Field(time, [&] { return cursor.Digits(8); })) return false;
   if (!cursor.Field(longitude, [&] { return cursor.Decimal(true, 3, 8); })) return false;
   if (!cursor.Field(latitude, [&] { return cursor.Decimal(true, 3, 8); })) return false;
   if (!cursor.Field(altitude, [&] { return cursor.NumberWithOptionalFraction(true, 4, 4); }))
@@ -117,9 +127,9 @@ bool MatchTrackRecord(std::string_view line, TTrackRecordGroups& groups) {
 
   if (!cursor.Digits(2) || !cursor.Separator()) return false;             // field 7
   if (!cursor.Decimal(false, 2, 8) || !cursor.Separator()) return false;  // field 8
-  if (!cursor.LeadingDigits()) return false;                              // field 9
+  if (!cursor.Taken(satellites, [&] { return cursor.LeadingDigits(); })) return false;  // field 9
 
-  groups = {longitude, latitude, altitude, speed};
+  groups = {longitude, latitude, altitude, speed, time, satellites};
   return true;
 }
 

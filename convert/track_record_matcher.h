@@ -1,5 +1,6 @@
 #pragma once
 // The record pattern of a track line and a matcher made for exactly that pattern.
+#include <cstddef>
 #include <string_view>
 
 namespace routemill {
@@ -15,11 +16,17 @@ inline constexpr std::string_view kTrackRecordPattern =
 
 // The texts of the groups that the reader uses; all empty when the line does not match.
 struct TTrackRecordGroups {
-  std::string_view Longitude;  // group 3
-  std::string_view Latitude;   // group 4
-  std::string_view Altitude;   // group 5
-  std::string_view Speed;      // group 7
+  std::string_view Longitude;   // group 3
+  std::string_view Latitude;    // group 4
+  std::string_view Altitude;    // group 5
+  std::string_view Speed;       // group 7
+  std::string_view Time;        // group 2
+  std::string_view Satellites;  // group 11
 };
+
+// No match depends on more than this many bytes at the start of a line: a longer line matches
+// exactly when its first kRecordDecidingBytes bytes do, with the same groups.
+inline constexpr std::size_t kRecordDecidingBytes = 128;
 
 // Searches the line with kTrackRecordPattern, with the result a backtracking regular-expression
 // engine gives for it. Returns whether it matched; the groups are set either way.

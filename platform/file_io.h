@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reading and atomic file replacement, with error texts in the system's language.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,48 @@ class TFileBytes {
  private:
   Buffer data_;
   std::size_t size_ = 0;
+};
+
+// A file open for reading from its start, a block at a time. Other programs may read it
+// meanwhile. Opening and reading raise EFOpenError as ReadWholeFile does.
+class TFileReader {
+ public:
+  explicit TFileReader(const std::string& path);
+  ~TFileReader();
+  TFileReader(const TFileReader&) = delete;
+  TFileReader& operator=(const TFileReader&) = delete;
+
+  // Fills buffer with the next bytes of the file; fewer than size only at its end, 0 after it.
+  std::size_t Read(char* buffer, std::size_t size);
+  // The size the file had when it was opened.
+  std::uint64_t SizeWhenOpened() const { return size_; }
+
+ private:
+  std::string path_;
+  std::intptr_t handle_;
+  std::uint64_t size_ = 0;
+};
+
+// A file written piece by piece that replaces the file at path only at Commit, by the rules of
+// WriteFileAtomically: until then, and if Commit is never called, the target stays as it was and
+// no temporary file is left (only where the target is written in place, a failure may leave it
+// short). Each step raises EFCreateError naming the path.
+class TAtomicFileWriter {
+ public:
+  explicit TAtomicFileWriter(const std::string& path);
+  ~TAtomicFileWriter();
+  TAtomicFileWriter(const TAtomicFileWriter&) = delete;
+  TAtomicFileWriter& operator=(const TAtomicFileWriter&) = delete;
+
+  void Write(std::string_view data);
+  // Flushes the file to disk and puts it in the target's place.
+  void Commit();
+
+ private:
+  struct TState;
+  friend int WriteFileAtomically(const std::string& path, std::string_view data);
+  std::string path_;
+  std::unique_ptr<TState> state_;
 };
 
 // Reads every byte of the file, like ReadWholeFile, into a buffer that is not zeroed first.

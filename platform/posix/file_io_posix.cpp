@@ -31,6 +31,13 @@ class FileDescriptor {
   explicit FileDescriptor(int fd) : fd_(fd) {}
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) {
+      if (fd_ >= 0) ::close(fd_);
+      fd_ = other.release();
+    }
+    return *this;
+  }
   ~FileDescriptor() {
     if (fd_ >= 0) ::close(fd_);
   }
@@ -53,14 +60,8 @@ int WriteAll(int fd, std::string_view data) {
   return 0;
 }
 
-// Writes and flushes the whole text into the open file and gives it its permission bits.
-int FillFile(const FileDescriptor& file, std::string_view data, mode_t mode) {
-  if (int error = WriteAll(file.get(), data)) return error;
-  if (::fchmod(file.get(), mode) != 0) return errno;
-  if (::fsync(file.get()) != 0) return errno;
-  if (g_file_write_seams.before_naming) g_file_write_seams.before_naming();
-  return 0;
-}
+// OpenUnnamed's answer where the named way must be taken.
+constexpr int kNoUnnamedFiles = -1;
 
 // A name for a temporary file in the folder that no file has yet, of fixed length, so that a
 // target whose name is near the longest allowed works.
@@ -90,43 +91,20 @@ int NameUnnamedFile(const FileDescriptor& file, std::string_view folder, std::st
   return EEXIST;
 }
 
-// Truncates the existing file and writes and flushes the data into it; the file keeps its
-// permission bits. A failure may leave it cut short.
-int WriteInPlace(const std::string& target, std::string_view data) {
-  FileDescriptor file(::open(target.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC));
-  if (file.get() < 0) return errno;
-  if (int error = WriteAll(file.get(), data)) return error;
-  if (::fsync(file.get()) != 0) return errno;
-  if (::close(file.release()) != 0) return errno;
-  return 0;
-}
-
-constexpr int kNoUnnamedFiles = -1;
-
-// Writes the data into a file without a name in the target's folder and names it only once it is
-// complete, so that a program killed meanwhile leaves nothing behind; sets the temporary name it
-// gets before the rename. kNoUnnamedFiles when the file system has no unnamed files or they
-// cannot be named.
-int WriteUnnamedFile(const std::string& target, std::string_view data, mode_t mode,
-                     std::string& temporary) {
-  if (!g_file_write_seams.unnamed_files) return kNoUnnamedFiles;
-  const std::string_view folder = DirectoryPart(target);
-  FileDescriptor file(::open(folder.empty() ? "." : std::string(folder).c_str(),
-                             O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
-  if (file.get() < 0) {
-    // Also a folder without write access: the named way decides what to do then.
-    const bool named_way = errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ||
-                           errno == EACCES || errno == EPERM;
-    return named_way ? kNoUnnamedFiles : errno;
+// Copies every byte of the file from into the file to, both open at their start.
+int CopyFileContents(int from, int to) {
+  char buffer[1 << 16];
+  for (off_t offset = 0;;) {
+    const ssize_t got = ::pread(from, buffer, sizeof buffer, offset);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (got == 0) return 0;
+    if (int error = WriteAll(to, {buffer, static_cast<std::size_t>(got)})) return error;
+    offset += got;
   }
-  if (int error = FillFile(file, data, mode)) return error;
-  if (int error = NameUnnamedFile(file, folder, temporary)) {
-    return error == ENOENT || error == EPERM ? kNoUnnamedFiles : error;
-  }
-  if (::close(file.release()) != 0) return errno;
-  return 0;
 }
-
 }  // namespace
 
 namespace {
@@ -278,10 +256,38 @@ void SyncFolderOf(const std::string& path) {
 
 }  // namespace
 
-int WriteFileAtomically(const std::string& path, std::string_view data) {
+// How the file of a TAtomicFileWriter is written: without a name until it is complete, under a
+// temporary name, or in the target's place when no file can be created in its folder.
+enum class TWriteWay { kUnnamed, kNamed, kInPlace };
+
+struct TAtomicFileWriter::TState {
   std::string target;
+  std::string temporary;  // the named way's file
+  FileDescriptor file{-1};
+  TWriteWay way = TWriteWay::kNamed;
+  mode_t mode = 0;
+  bool committed = false;
+  std::uint64_t written = 0;
+  std::uint64_t written_back = 0;  // bytes whose writing to disk has been started
+
+  ~TState() {
+    if (!committed && way == TWriteWay::kNamed && !temporary.empty()) ::unlink(temporary.c_str());
+  }
+
+  int Open(const std::string& path);
+  int Write(std::string_view data);
+  int Commit();
+
+ private:
+  int OpenUnnamed();
+  int OpenNamed(bool target_exists);
+  int NameTheUnnamedFile();
+  void StartWritingBack();
+};
+
+int TAtomicFileWriter::TState::Open(const std::string& path) {
   if (const int refused = ReplacementTarget(path, target)) return refused;
-  mode_t mode = 0666 & ~[] {
+  mode = 0666 & ~[] {
     const mode_t m = ::umask(0);
     ::umask(m);
     return m;
@@ -294,30 +300,147 @@ int WriteFileAtomically(const std::string& path, std::string_view data) {
     if (::access(target.c_str(), W_OK) != 0) return errno;  // a read-only target stays so
     mode = existing.st_mode & 07777;
   }
-  std::string temporary;
-  int error = WriteUnnamedFile(target, data, mode, temporary);
-  if (error == kNoUnnamedFiles) {
-    temporary = std::string(DirectoryPart(target)) + ".~rm-XXXXXX";
-    FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (file.get() < 0) {
-      const int not_created = errno;
-      // No file can be created in the folder, but the target may be written: as a plain program
-      // does, it is written in place.
-      if ((not_created == EACCES || not_created == EPERM) && target_exists) {
-        return WriteInPlace(target, data);
-      }
-      return not_created;
+  const int unnamed = OpenUnnamed();
+  return unnamed == kNoUnnamedFiles ? OpenNamed(target_exists) : unnamed;
+}
+
+// kNoUnnamedFiles when the file system has no unnamed files (or the folder gives no access: the
+// named way decides what to do then).
+int TAtomicFileWriter::TState::OpenUnnamed() {
+  if (!g_file_write_seams.unnamed_files) return kNoUnnamedFiles;
+  const std::string_view folder = DirectoryPart(target);
+  const int fd = ::open(folder.empty() ? "." : std::string(folder).c_str(),
+                        O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    const bool named_way = errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ||
+                           errno == EACCES || errno == EPERM;
+    return named_way ? kNoUnnamedFiles : errno;
+  }
+  file = FileDescriptor(fd);
+  way = TWriteWay::kUnnamed;
+  return 0;
+}
+
+int TAtomicFileWriter::TState::OpenNamed(bool target_exists) {
+  temporary = std::string(DirectoryPart(target)) + ".~rm-XXXXXX";
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) {
+    const int not_created = errno;
+    temporary.clear();
+    // No file can be created in the folder, but the target may be written: as a plain program
+    // does, it is written in place.
+    if ((not_created == EACCES || not_created == EPERM) && target_exists) {
+      const int in_place = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+      if (in_place < 0) return errno;
+      file = FileDescriptor(in_place);
+      way = TWriteWay::kInPlace;
+      return 0;
     }
-    error = FillFile(file, data, mode);
-    if (error == 0 && ::close(file.release()) != 0) error = errno;
+    return not_created;
   }
-  if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
-  if (error != 0) {
-    if (!temporary.empty()) ::unlink(temporary.c_str());
-    return error;
+  file = FileDescriptor(fd);
+  way = TWriteWay::kNamed;
+  return 0;
+}
+
+// Every few megabytes the system is asked to start writing them to disk, so that the flush at the
+// end finds little left to write.
+void TAtomicFileWriter::TState::StartWritingBack() {
+  constexpr std::uint64_t kWriteBackStep = 8u << 20;
+  if (written - written_back < kWriteBackStep) return;
+  ::sync_file_range(file.get(), static_cast<off_t>(written_back),
+                    static_cast<off_t>(written - written_back), SYNC_FILE_RANGE_WRITE);
+  written_back = written;
+}
+
+int TAtomicFileWriter::TState::Write(std::string_view data) {
+  if (int error = WriteAll(file.get(), data)) return error;
+  written += data.size();
+  StartWritingBack();
+  return 0;
+}
+
+// An unnamed file that cannot be named (no right to link it, no /proc) is copied into a named one.
+int TAtomicFileWriter::TState::NameTheUnnamedFile() {
+  const int error = NameUnnamedFile(file, DirectoryPart(target), temporary);
+  if (error != ENOENT && error != EPERM) return error;
+  temporary.clear();
+  FileDescriptor unnamed(file.release());
+  if (int not_named = OpenNamed(false)) return not_named;
+  if (int copy_error = CopyFileContents(unnamed.get(), file.get())) return copy_error;
+  if (::fchmod(file.get(), mode) != 0) return errno;
+  if (::fsync(file.get()) != 0) return errno;
+  return 0;
+}
+
+int TAtomicFileWriter::TState::Commit() {
+  if (way != TWriteWay::kInPlace && ::fchmod(file.get(), mode) != 0) return errno;
+  if (::fsync(file.get()) != 0) return errno;
+  if (way == TWriteWay::kInPlace) {
+    committed = true;
+    return ::close(file.release()) == 0 ? 0 : errno;
   }
+  if (g_file_write_seams.before_naming) g_file_write_seams.before_naming();
+  if (way == TWriteWay::kUnnamed) {
+    if (int error = NameTheUnnamedFile()) return error;
+    way = TWriteWay::kNamed;  // from here on, a failure removes the name
+  }
+  if (::close(file.release()) != 0) return errno;
+  if (::rename(temporary.c_str(), target.c_str()) != 0) return errno;
+  committed = true;
   SyncFolderOf(target);
   return 0;
+}
+
+TAtomicFileWriter::TAtomicFileWriter(const std::string& path)
+    : path_(path), state_(std::make_unique<TState>()) {
+  if (const int error = state_->Open(path)) RaiseCreateError(path_, error);
+}
+
+TAtomicFileWriter::~TAtomicFileWriter() = default;
+
+void TAtomicFileWriter::Write(std::string_view data) {
+  if (const int error = state_->Write(data)) RaiseCreateError(path_, error);
+}
+
+void TAtomicFileWriter::Commit() {
+  if (const int error = state_->Commit()) RaiseCreateError(path_, error);
+}
+
+int WriteFileAtomically(const std::string& path, std::string_view data) {
+  TAtomicFileWriter::TState file;
+  if (int error = file.Open(path)) return error;
+  if (int error = file.Write(data)) return error;
+  return file.Commit();
+}
+
+TFileReader::TFileReader(const std::string& path) : path_(path), handle_(-1) {
+  // Not blocking: opening a pipe must not wait for a writer. Reads of regular files never block.
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.get() < 0) throw FileOpenError(path, errno);
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) throw FileOpenError(path, errno);
+  if (S_ISDIR(info.st_mode)) throw FileOpenError(path, EISDIR);
+  if (!S_ISREG(info.st_mode)) throw FileOpenError(path, EINVAL);  // may never end
+  ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+  size_ = static_cast<std::uint64_t>(info.st_size);
+  handle_ = file.release();
+}
+
+TFileReader::~TFileReader() { ::close(static_cast<int>(handle_)); }
+
+std::size_t TFileReader::Read(char* buffer, std::size_t size) {
+  std::size_t filled = 0;
+  while (filled < size) {
+    const ssize_t got = ::read(static_cast<int>(handle_), buffer + filled, size - filled);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw FileOpenError(path_, errno);
+    }
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  return filled;
 }
 
 bool RegularFileExists(const std::string& path) {

@@ -27,11 +27,20 @@ class FileHandle {
   }
   bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
   HANDLE get() const { return handle_; }
+  FileHandle& operator=(FileHandle&& other) noexcept {
+    if (this != &other) {
+      Close();
+      handle_ = other.Release();
+    }
+    return *this;
+  }
   // Closes the handle; the error code of a failed close, else 0.
   int Close() {
+    if (!valid()) return 0;
     const BOOL closed = ::CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE));
     return closed ? 0 : static_cast<int>(::GetLastError());
   }
+  HANDLE Release() { return std::exchange(handle_, INVALID_HANDLE_VALUE); }
 
  private:
   HANDLE handle_;
@@ -169,9 +178,28 @@ std::string ReadWholeFile(const std::string& path) {
   return std::string(ReadFileBytes(path).View());
 }
 
-int WriteFileAtomically(const std::string& path, std::string_view data) {
-  const std::wstring target = FullWidePath(Wide(path));
-  const DWORD attributes = ::GetFileAttributesW(target.c_str());
+struct TAtomicFileWriter::TState {
+  std::wstring target;
+  std::wstring temporary;  // empty when the target is written in place
+  FileHandle file{INVALID_HANDLE_VALUE};
+  DWORD attributes = INVALID_FILE_ATTRIBUTES;
+  bool committed = false;
+
+  ~TState() {
+    if (committed || temporary.empty()) return;
+    file.Close();
+    ::SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ::DeleteFileW(temporary.c_str());
+  }
+
+  int Open(const std::string& path);
+  int Write(std::string_view data) { return WriteAll(file.get(), data); }
+  int Commit();
+};
+
+int TAtomicFileWriter::TState::Open(const std::string& path) {
+  target = FullWidePath(Wide(path));
+  attributes = ::GetFileAttributesW(target.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES) {
     // A folder, a device or a read-only file is never replaced.
     if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) {
@@ -180,41 +208,88 @@ int WriteFileAtomically(const std::string& path, std::string_view data) {
     if (attributes & FILE_ATTRIBUTE_DEVICE) return ERROR_INVALID_PARAMETER;
   }
   const std::wstring folder = target.substr(0, target.find_last_of(L"\\/") + 1);
-  std::wstring temporary;
-  FileHandle file(CreateTemporaryFile(folder, temporary));
-  if (!file.valid()) {
-    const int not_created = LastError();
-    // No file can be created in the folder, but the target may be written: as a plain program
-    // does, it is written in place (a failure may leave it cut short).
-    if (not_created == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES) {
-      FileHandle in_place(::CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr,
-                                        TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-      if (!in_place.valid()) return LastError();
-      int error = WriteAll(in_place.get(), data);
-      if (error == 0 && !::FlushFileBuffers(in_place.get())) error = LastError();
-      if (const int closed = in_place.Close(); error == 0) error = closed;
-      return error;
-    }
+  file = FileHandle(CreateTemporaryFile(folder, temporary));
+  if (file.valid()) return 0;
+  const int not_created = LastError();
+  temporary.clear();
+  // No file can be created in the folder, but the target may be written: as a plain program
+  // does, it is written in place (a failure may leave it cut short).
+  if (not_created != ERROR_ACCESS_DENIED || attributes == INVALID_FILE_ATTRIBUTES) {
     return not_created;
   }
-  int error = WriteAll(file.get(), data);
-  if (error == 0 && !::FlushFileBuffers(file.get())) error = LastError();
-  if (const int closed = file.Close(); error == 0) error = closed;
+  file = FileHandle(::CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+  return file.valid() ? 0 : LastError();
+}
+
+int TAtomicFileWriter::TState::Commit() {
+  if (!::FlushFileBuffers(file.get())) return LastError();
+  if (const int closed = file.Close()) return closed;
+  if (temporary.empty()) {
+    committed = true;
+    return 0;
+  }
   // The replacement takes over the attributes of the file it replaces (hidden, for instance).
-  if (error == 0 && attributes != INVALID_FILE_ATTRIBUTES &&
+  if (attributes != INVALID_FILE_ATTRIBUTES &&
       !::SetFileAttributesW(temporary.c_str(), attributes)) {
-    error = LastError();
+    return LastError();
   }
   // Renaming fails while another program has the target open: then it stays as it was.
-  if (error == 0 && !::MoveFileExW(temporary.c_str(), target.c_str(),
-                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    error = LastError();
+  if (!::MoveFileExW(temporary.c_str(), target.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    return LastError();
   }
-  if (error != 0) {
-    ::SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
-    ::DeleteFileW(temporary.c_str());
+  committed = true;
+  return 0;
+}
+
+TAtomicFileWriter::TAtomicFileWriter(const std::string& path)
+    : path_(path), state_(std::make_unique<TState>()) {
+  if (const int error = state_->Open(path)) RaiseCreateError(path_, error);
+}
+
+TAtomicFileWriter::~TAtomicFileWriter() = default;
+
+void TAtomicFileWriter::Write(std::string_view data) {
+  if (const int error = state_->Write(data)) RaiseCreateError(path_, error);
+}
+
+void TAtomicFileWriter::Commit() {
+  if (const int error = state_->Commit()) RaiseCreateError(path_, error);
+}
+
+int WriteFileAtomically(const std::string& path, std::string_view data) {
+  TAtomicFileWriter::TState file;
+  if (int error = file.Open(path)) return error;
+  if (int error = file.Write(data)) return error;
+  return file.Commit();
+}
+
+TFileReader::TFileReader(const std::string& path) : path_(path), handle_(-1) {
+  // Others may read the file meanwhile, but not write it.
+  FileHandle file(::CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  if (!file.valid()) throw FileOpenError(path, LastError());
+  if (::GetFileType(file.get()) != FILE_TYPE_DISK) throw FileOpenError(path, ERROR_INVALID_PARAMETER);
+  LARGE_INTEGER size{};
+  if (!::GetFileSizeEx(file.get(), &size)) throw FileOpenError(path, LastError());
+  size_ = static_cast<std::uint64_t>(size.QuadPart);
+  handle_ = reinterpret_cast<std::intptr_t>(file.Release());
+}
+
+TFileReader::~TFileReader() { ::CloseHandle(reinterpret_cast<HANDLE>(handle_)); }
+
+std::size_t TFileReader::Read(char* buffer, std::size_t size) {
+  std::size_t filled = 0;
+  while (filled < size) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size - filled, 1u << 30));
+    DWORD got = 0;
+    if (!::ReadFile(reinterpret_cast<HANDLE>(handle_), buffer + filled, chunk, &got, nullptr))
+      throw FileOpenError(path_, LastError());
+    if (got == 0) break;
+    filled += got;
   }
-  return error;
+  return filled;
 }
 
 bool RegularFileExists(const std::string& path) {

@@ -1,5 +1,6 @@
 // The hand-written matcher must give the answer of a backtracking engine (PCRE2) for the record
-// pattern: the same match or no match, and the same texts in groups 3, 4, 5 and 7. Every line that
+// pattern: the same match or no match, and the same texts in groups 2, 3, 4, 5, 7 and 11. A line
+// longer than the bytes that decide a match matches as its start does. Every line that
 // the pattern matched while the longitude took at most two digits before its dot still matches
 // with the same groups.
 #define PCRE2_CODE_UNIT_WIDTH 8
@@ -49,7 +50,7 @@ class Pcre2Reference {
       if (n >= rc || ovector[2 * n] == PCRE2_UNSET) return std::string_view{};
       return line.substr(ovector[2 * n], ovector[2 * n + 1] - ovector[2 * n]);
     };
-    groups = {group(3), group(4), group(5), group(7)};
+    groups = {group(3), group(4), group(5), group(7), group(2), group(11)};
     return true;
   }
 
@@ -119,6 +120,10 @@ std::vector<std::string> FieldVariants(const FieldShape& shape) {
   return variants;
 }
 
+auto AllGroups(const TTrackRecordGroups& g) {
+  return std::tie(g.Longitude, g.Latitude, g.Altitude, g.Speed, g.Time, g.Satellites);
+}
+
 class TrackRecordMatcherTest : public ::testing::Test {
  protected:
   void ExpectSameAsPcre2(const std::string& line) {
@@ -132,6 +137,15 @@ class TrackRecordMatcherTest : public ::testing::Test {
     EXPECT_EQ(ours.Latitude, reference.Latitude) << "line: [" << line << "]";
     EXPECT_EQ(ours.Altitude, reference.Altitude) << "line: [" << line << "]";
     EXPECT_EQ(ours.Speed, reference.Speed) << "line: [" << line << "]";
+    EXPECT_EQ(ours.Time, reference.Time) << "line: [" << line << "]";
+    EXPECT_EQ(ours.Satellites, reference.Satellites) << "line: [" << line << "]";
+    if (line.size() > kRecordDecidingBytes) {
+      TTrackRecordGroups start;
+      EXPECT_EQ(MatchTrackRecord(std::string_view(line).substr(0, kRecordDecidingBytes), start),
+                ours_matched)
+          << "line: [" << line << "]";
+      EXPECT_EQ(AllGroups(start), AllGroups(ours)) << "line: [" << line << "]";
+    }
     TTrackRecordGroups before;
     if (two_digit_longitude_.Match(line, before)) {
       EXPECT_TRUE(reference_matched) << "line: [" << line << "]";
@@ -168,6 +182,10 @@ TEST_F(TrackRecordMatcherTest, KnownLinesGiveTheirGroups) {
       // Field 9 of three digits matches on its first two; text after field 9 is ignored.
       {"1, 2, 3.5, 4.5, 5, 6, 7, 8.5, 123", true, "3.5", "4.5", "5", "6"},
       {"1, 2, 3.5, 4.5, 5, 6, 7, 8.5, 9, 10, more", true, "3.5", "4.5", "5", "6"},
+      // The longest record the pattern takes, and more after it than decides a match.
+      {"12345678, 12345678, -123.12345678, -123.12345678, -1234.1234, 1234.123456, 12, "
+       "12.12345678, 12" + std::string(200, '7'),
+       true, "-123.12345678", "-123.12345678", "-1234.1234", "1234.123456"},
       // A greedy run that is too long cannot give digits back to a following ", ".
       {"1, 2, 3.5, 4.5, 12345, 6, 7, 8.5, 9", false, "", "", "", ""},
       // The decimal part of field 5 takes at most four digits; without it "." cannot follow.
@@ -185,7 +203,7 @@ TEST_F(TrackRecordMatcherTest, KnownLinesGiveTheirGroups) {
       {"", false, "", "", "", ""},
   };
   for (const Case& c : cases) {
-    TTrackRecordGroups groups{"stale", "stale", "stale", "stale"};
+    TTrackRecordGroups groups{"stale", "stale", "stale", "stale", "stale", "stale"};
     EXPECT_EQ(MatchTrackRecord(c.line, groups), c.matches) << c.line;
     EXPECT_EQ(groups.Longitude, c.longitude) << c.line;
     EXPECT_EQ(groups.Latitude, c.latitude) << c.line;

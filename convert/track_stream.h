@@ -1,0 +1,44 @@
+#pragma once
+// Reading a track as a stream: the file is read in blocks, its lines are matched on every core,
+// and the selected points are handed on in order, so that memory stays the same whatever the
+// track's size.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "convert/conversion_settings.h"
+#include "convert/track_reader.h"
+#include "platform/file_io.h"
+
+namespace routemill {
+
+// What became of the lines of one track.
+struct TTrackLineCounts {
+  std::uint64_t Lines = 0;          // lines read
+  std::uint64_t Points = 0;         // points handed on
+  std::uint64_t NotRecords = 0;     // lines that hold no record
+  std::uint64_t Repeats = 0;        // records left out as a repeat of the previous position
+  std::uint64_t NullPositions = 0;  // records left out for their null position
+};
+
+// Receives the selected points of a track in order, a batch at a time.
+class TTrackPointSink {
+ public:
+  virtual ~TTrackPointSink() = default;
+  // The views of the points are valid only during the call.
+  virtual void AddPoints(std::span<const TTrackPoint> points) = 0;
+};
+
+// For tests and benchmarks: 0 takes the default.
+struct TTrackStreamOptions {
+  std::size_t BlockBytes = 0;  // bytes read at a time
+  unsigned Workers = 0;        // threads that match lines; by default one per core
+};
+
+// Reads the rest of the track and hands its points to sink: the points SelectTrackPoints would
+// give for the lines ReadTrackLines would give. Raises EFOpenError when the file cannot be read,
+// and whatever the sink raises (after which nothing more is read).
+TTrackLineCounts StreamTrackPoints(TFileReader& track, THeightMode mode, TTrackPointSink& sink,
+                                   const TTrackStreamOptions& options = {});
+
+}  // namespace routemill
