@@ -19,6 +19,7 @@ struct TTrackLineCounts {
   std::uint64_t NotRecords = 0;     // lines that hold no record
   std::uint64_t Repeats = 0;        // records left out as a repeat of the previous position
   std::uint64_t NullPositions = 0;  // records left out for their null position
+  std::uint64_t Filtered = 0;       // points left out by the converter's filter
 };
 
 // Receives the selected points of a track in order, a batch at a time.
