@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "convert/xml_text.h"
@@ -49,13 +51,23 @@ std::string_view AltitudeModeLine(THeightMode mode) {
 
 constexpr std::size_t kPieceBytes = 1 << 20;
 
-void AppendCoordinateLine(std::string& out, const TTrackPoint& point) {
-  out += point.Longitude;
-  out += ',';
-  out += point.Latitude;
-  out += ',';
-  out += point.Height;
-  out += kLineEnd;
+std::size_t CoordinateLineBytes(const TTrackPoint& point) {
+  return point.Longitude.size() + point.Latitude.size() + point.Height.size() + 4;
+}
+
+char* Put(char* at, std::string_view text) {
+  std::memcpy(at, text.data(), text.size());
+  return at + text.size();
+}
+
+// "longitude,latitude,height" and CR LF at at, which has room for CoordinateLineBytes.
+char* PutCoordinateLine(char* at, const TTrackPoint& point) {
+  at = Put(at, point.Longitude);
+  *at++ = ',';
+  at = Put(at, point.Latitude);
+  *at++ = ',';
+  at = Put(at, point.Height);
+  return Put(at, kLineEnd);
 }
 
 void AppendHead(std::string& out, const TConversionSettings& settings) {
@@ -106,29 +118,37 @@ std::string KmlColorText(std::int32_t line_color, int transparency) {
 }
 
 TKmlDocumentWriter::TKmlDocumentWriter(const TConversionSettings& settings, TDocumentOutput& out)
-    : out_(out) {
-  pending_.reserve(kPieceBytes + 4096);
-  AppendHead(pending_, settings);
-  FlushIfFull();
+    : out_(out), piece_(std::make_unique_for_overwrite<char[]>(kPieceBytes)) {
+  std::string head;
+  AppendHead(head, settings);
+  out_.Write(head);
 }
 
 void TKmlDocumentWriter::AddPoints(std::span<const TTrackPoint> points) {
   for (const TTrackPoint& point : points) {
-    AppendCoordinateLine(pending_, point);
-    if (pending_.size() >= kPieceBytes) FlushIfFull();
+    const std::size_t bytes = CoordinateLineBytes(point);
+    if (piece_size_ + bytes > kPieceBytes) Flush();
+    if (bytes > kPieceBytes) {  // texts of no record, but written all the same
+      std::string line(bytes, '\0');
+      PutCoordinateLine(line.data(), point);
+      out_.Write(line);
+      continue;
+    }
+    piece_size_ = static_cast<std::size_t>(PutCoordinateLine(piece_.get() + piece_size_, point) -
+                                           piece_.get());
   }
 }
 
-void TKmlDocumentWriter::FlushIfFull() {
-  if (pending_.size() < kPieceBytes) return;
-  out_.Write(pending_);
-  pending_.clear();
+void TKmlDocumentWriter::Flush() {
+  out_.Write({piece_.get(), piece_size_});
+  piece_size_ = 0;
 }
 
 void TKmlDocumentWriter::Finish() {
-  AppendTail(pending_);
-  out_.Write(pending_);
-  pending_.clear();
+  Flush();
+  std::string tail;
+  AppendTail(tail);
+  out_.Write(tail);
 }
 
 std::string BuildKmlDocument(const TConversionSettings& settings, const TTrackPoints& points) {

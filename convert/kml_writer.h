@@ -1,6 +1,7 @@
 #pragma once
 // Building the KML document of a conversion and writing it to its file.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,10 +27,11 @@ class TKmlDocumentWriter final : public TTrackPointSink {
   void Finish();
 
  private:
-  void FlushIfFull();
+  void Flush();
 
   TDocumentOutput& out_;
-  std::string pending_;
+  std::unique_ptr<char[]> piece_;  // coordinate lines not yet written
+  std::size_t piece_size_ = 0;
 };
 
 // The whole document as one text.

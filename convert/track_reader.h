@@ -43,7 +43,7 @@ TTrackLineList SplitTrackLines(std::string_view text);
 TTrackLines ReadTrackLines(const std::string& path);
 
 // The positions of the lines in order, leaving out each repeat of the previous position and each
-// null position (longitude and latitude both "0.000000").
+// null position (longitude and latitude both "0.000000"); see TTrackPointSelector.
 TTrackPoints SelectTrackPoints(const TTrackLineList& lines, THeightMode mode);
 
 }  // namespace routemill

@@ -74,6 +74,44 @@ TEST_F(FileIoTest, ReadWholeFileFailuresNameTheFullPath) {
   }
 }
 
+TEST_F(FileIoTest, FileReaderGivesTheFileBlockByBlock) {
+  const std::string bytes("line 1\r\nline 2\0end", 18);
+  Write(file("track.trk"), bytes);
+  TFileReader reader(file("track.trk"));
+  EXPECT_EQ(reader.SizeWhenOpened(), bytes.size());
+  std::string read;
+  char block[5];
+  while (const std::size_t got = reader.Read(block, sizeof block)) {
+    EXPECT_TRUE(got == sizeof block || read.size() + got == bytes.size());
+    read.append(block, got);
+  }
+  EXPECT_EQ(read, bytes);
+  EXPECT_THROW(TFileReader(file("none.trk")), EFOpenError);
+  EXPECT_THROW(TFileReader(folder_.Root().string()), EFOpenError);
+}
+
+// The target changes only at Commit; a writer that goes without it leaves the target as it was
+// and nothing beside it.
+TEST_F(FileIoTest, AFileWrittenInPiecesReplacesTheTargetOnlyAtCommit) {
+  Write(file("out.kml"), "old");
+  {
+    TAtomicFileWriter writer(file("out.kml"));
+    writer.Write("new ");
+    writer.Write("text");
+    EXPECT_EQ(Read(file("out.kml")), "old");
+  }
+  EXPECT_EQ(Read(file("out.kml")), "old");
+  EXPECT_THAT(Entries(), ElementsAre("out.kml"));
+
+  TAtomicFileWriter writer(file("out.kml"));
+  writer.Write("new ");
+  writer.Write("text");
+  writer.Commit();
+  EXPECT_EQ(Read(file("out.kml")), "new text");
+  EXPECT_THAT(Entries(), ElementsAre("out.kml"));
+  EXPECT_THROW(TAtomicFileWriter(file("missing/out.kml")), EFCreateError);
+}
+
 TEST_F(FileIoTest, WriteFileAtomicallyReplacesAndKeepsPermissions) {
   const std::string target = file("out.kml");
   EXPECT_EQ(WriteFileAtomically(target, "first"), 0);

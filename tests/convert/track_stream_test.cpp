@@ -1,0 +1,182 @@
+// The streamed reading must give, for any block size and any number of matching threads, the
+// points and counts of reading the whole text at once: SplitTrackLines, then the selection.
+#include "convert/track_stream.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "convert/track_record_matcher.h"
+#include "convert/track_selection.h"
+#include "platform/errors.h"
+#include "support/temp_dir.h"
+
+namespace routemill {
+namespace {
+
+using namespace std::string_literals;
+
+// Every text of a point, so that a view into reused memory shows as a difference.
+std::string PointText(const TTrackPoint& p) {
+  std::string text;
+  for (const std::string_view field :
+       {p.Longitude, p.Latitude, p.Height, p.Time, p.Altitude, p.Speed, p.Satellites}) {
+    (text += field) += '|';
+  }
+  return text;
+}
+
+struct TResult {
+  std::vector<std::string> points;
+  std::uint64_t lines = 0, not_records = 0, repeats = 0, null_positions = 0;
+  bool operator==(const TResult&) const = default;
+};
+
+void PrintTo(const TResult& r, std::ostream* out) {
+  *out << r.points.size() << " points, " << r.lines << " lines, " << r.not_records
+       << " not records, " << r.repeats << " repeats, " << r.null_positions << " null";
+}
+
+class CollectingSink : public TTrackPointSink {
+ public:
+  void AddPoints(std::span<const TTrackPoint> points) override {
+    for (const TTrackPoint& point : points) texts.push_back(PointText(point));
+  }
+  std::vector<std::string> texts;
+};
+
+TResult WholeTextResult(const std::string& text, THeightMode mode) {
+  TResult result;
+  TTrackPointSelector selector(mode);
+  TTrackRecordGroups groups;
+  TTrackPoint point;
+  for (const std::string_view line : SplitTrackLines(text)) {
+    ++result.lines;
+    MatchTrackRecord(line, groups);
+    switch (selector.Select(groups, point)) {
+      case TTrackPointSelector::TOutcome::kPoint:
+        result.points.push_back(PointText(point));
+        break;
+      case TTrackPointSelector::TOutcome::kRepeat:
+        ++result.repeats;
+        break;
+      case TTrackPointSelector::TOutcome::kNullPosition:
+        ++result.null_positions;
+        break;
+      case TTrackPointSelector::TOutcome::kNotARecord:
+        ++result.not_records;
+        break;
+    }
+  }
+  return result;
+}
+
+TResult StreamedResult(const std::string& path, THeightMode mode, TTrackStreamOptions options) {
+  TFileReader track(path);
+  CollectingSink sink;
+  const TTrackLineCounts counts = StreamTrackPoints(track, mode, sink, options);
+  EXPECT_EQ(counts.Points, sink.texts.size());
+  return {sink.texts, counts.Lines, counts.NotRecords, counts.Repeats, counts.NullPositions};
+}
+
+const std::string kRecord = "12, 345, 8.123456, 50.123456, 120.5, 36, 7, 1.25, 9";
+const std::string kOther = "13, 346, 8.123457, 50.123457, 121.5, 37, 7, 1.25, 10";
+const std::string kNull = "14, 347, 0.000000, 0.000000, 5, 0, 7, 1.25, 0";
+
+// Texts whose lines, breaks and records fall on every block edge.
+std::vector<std::string> EdgeTexts() {
+  return {
+      "",
+      "\r\n",
+      kRecord,  // the last record without a line break
+      kRecord + "\r\n" + kRecord + "\r\n" + kOther + "\r\n",
+      kRecord + "\r" + kOther + "\n" + kRecord + "\r\n\r\n" + kOther + "\n\r" + kRecord,
+      kRecord + "\r\n" + kNull + "\r\n" + kNull + "\r\nno record\r\n\r\n" + kRecord + "\r\n",
+      "no record\n" + kRecord + "\nx\n\n" + kOther + "\n",
+      kRecord + "\r\n" + kOther + "\0"s + "\r\n" + kRecord + "\r\n",  // a byte 0 ends the text
+      "\0"s + kRecord,
+      // Lines longer than the bytes that decide a match: a record with a long tail, a line that
+      // is no record, and one that becomes a record only after the deciding bytes.
+      kRecord + std::string(300, '7') + "\r\n" + kOther + "\r\n",
+      std::string(500, 'x') + "\r\n" + kRecord + "\r" + std::string(200, ' ') + "\n" + kOther,
+      std::string(200, ' ') + kRecord + "\r\n" + kRecord + std::string(150, ',') + "\r",
+      std::string(1000, '\r') + kRecord + std::string(1000, '\n') + kOther,
+  };
+}
+
+class TrackStreamTest : public ::testing::Test {
+ protected:
+  std::string TrackFile(const std::string& text) {
+    const std::string path = folder_.Path("track.trk");
+    testing::WriteFile(path, text);
+    return path;
+  }
+  testing::TempDir folder_{"routemill-stream-"};
+};
+
+TEST_F(TrackStreamTest, EveryBlockSizeGivesTheWholeTextsPointsAndCounts) {
+  using enum THeightMode;
+  const std::vector<std::string> texts = EdgeTexts();
+  for (std::size_t t = 0; t < texts.size(); ++t) {
+    const std::string path = TrackFile(texts[t]);
+    for (const THeightMode mode : {hmAltitude, hmSpeed, hmClamped}) {
+      const TResult expected = WholeTextResult(texts[t], mode);
+      for (std::size_t block = 1; block <= 70; ++block) {
+        for (const unsigned workers : {1u, 3u}) {
+          EXPECT_EQ(StreamedResult(path, mode, {block, workers}), expected)
+              << "text " << t << ", mode " << static_cast<int>(mode) << ", block " << block
+              << ", workers " << workers;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(TrackStreamTest, RealTracksAtSmallAndDefaultBlockSizes) {
+  for (const char* name : {"track20080703_173036.trk", "A_20080712_100501.trk"}) {
+    const std::string path = std::string(ROUTEMILL_FIXTURES_DIR) + "/" + name;
+    const std::string text = testing::ReadFile(path).value();
+    for (const THeightMode mode : {THeightMode::hmAltitude, THeightMode::hmSpeed}) {
+      const TResult expected = WholeTextResult(text, mode);
+      ASSERT_GT(expected.points.size(), 20u);
+      for (const std::size_t block : {std::size_t{0}, std::size_t{7}, std::size_t{64},
+                                      std::size_t{129}, std::size_t{1000}})
+        EXPECT_EQ(StreamedResult(path, mode, {block, 2}), expected) << name << ", block " << block;
+    }
+  }
+}
+
+// The counts say what became of each line of a small track.
+TEST_F(TrackStreamTest, CountsSayWhatBecameOfEachLine) {
+  const std::string path = TrackFile(kRecord + "\r\n" + kRecord + "\r\n" + kNull +
+                                     "\r\nheader\r\n\r\n" + kOther + "\r\n" + kOther);
+  const TResult result = StreamedResult(path, THeightMode::hmAltitude, {});
+  EXPECT_EQ(result.points.size(), 2u);
+  EXPECT_EQ(result.lines, 7u);
+  EXPECT_EQ(result.repeats, 2u);
+  EXPECT_EQ(result.null_positions, 1u);
+  EXPECT_EQ(result.not_records, 2u);
+}
+
+// What the sink raises ends the reading and reaches the caller; no thread is left behind.
+TEST_F(TrackStreamTest, AnErrorOfTheSinkEndsTheReading) {
+  std::string text;
+  for (int i = 0; i < 5000; ++i) text += (i % 2 ? kRecord : kOther) + "\r\n";
+  const std::string path = TrackFile(text);
+  class FailingSink : public TTrackPointSink {
+   public:
+    void AddPoints(std::span<const TTrackPoint>) override {
+      if (++calls == 2) throw EFCreateError("disk full");
+    }
+    int calls = 0;
+  } sink;
+  TFileReader track(path);
+  EXPECT_THROW(StreamTrackPoints(track, THeightMode::hmAltitude, sink, {4096, 2}), EFCreateError);
+  EXPECT_EQ(sink.calls, 2);
+}
+
+}  // namespace
+}  // namespace routemill
