@@ -1,222 +1,334 @@
-// Throughput of the conversion chain on a large generated track, against a lower bound that
-// only reads the file and writes as many bytes as the chain writes, and the chain's peak memory.
+// Throughput, scaling and memory of the conversion chain on large generated tracks, against lower
+// bounds that only read the file and write bytes with the same reader and atomic writer. Prints
+// each figure and, at the end, the ratios measured in this run:
+//   kml_chain_bench [--with-30m] [Google Benchmark options]
+// --with-30m adds the 30,000,000-line track (about 2.2 GB of disk) to the memory figures.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <functional>
+#include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "convert/convert_command.h"
-#include "convert/kml_writer.h"
-#include "convert/track_reader.h"
+#include "convert/document_output.h"
+#include "convert/track_stream.h"
 #include "platform/file_io.h"
 #include "settings/settings_keys.h"
 
 namespace routemill {
 namespace {
 
-constexpr int kTrackLines = 1000000;
+constexpr long kMillion = 1000000;
 
-// A drive of a million records as a device writes them, CR LF after each; now and then a repeat
-// of the previous record or a null position.
-std::string GenerateTrack() {
+// A drive as a device writes it, CR LF after each record; now and then a repeat of the previous
+// record or a null position. Written in pieces, so that tracks of gigabytes need no memory.
+void GenerateTrack(const std::string& path, long lines) {
   std::mt19937 random(20080703);
-  std::string text;
-  text.reserve(static_cast<std::size_t>(kTrackLines) * 72);
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) std::abort();
   double longitude = 3.198270, latitude = 43.330235;
-  std::string previous;
+  char previous[160] = "";
   char line[160];
-  for (int i = 0; i < kTrackLines; ++i) {
-    if (i % 997 == 5 && !previous.empty()) {
-      text += previous;
-      continue;
+  std::string piece;
+  for (long i = 0; i < lines; ++i) {
+    if (i % 997 == 5 && previous[0] != '\0') {
+      piece += previous;
+    } else {
+      longitude += static_cast<double>(random() % 21) * 1e-6 - 1e-5;
+      latitude += static_cast<double>(random() % 21) * 1e-6 - 1e-5;
+      const bool null_position = i % 4999 == 3;
+      std::snprintf(line, sizeof line,
+                    "%lu, %06lu, %.6f, %.6f, %u.%02u, %u.%05u, 2, %u.%06u, %u\r\n",
+                    (15396222ul + static_cast<unsigned long>(i) * 1000ul) % 100000000ul,
+                    153036ul + static_cast<unsigned long>(i % 60), null_position ? 0.0 : longitude,
+                    null_position ? 0.0 : latitude, static_cast<unsigned>(random() % 400),
+                    static_cast<unsigned>(random() % 100), static_cast<unsigned>(random() % 80),
+                    static_cast<unsigned>(random() % 100000), static_cast<unsigned>(random() % 3),
+                    static_cast<unsigned>(random() % 1000000),
+                    4u + static_cast<unsigned>(random() % 8));
+      std::memcpy(previous, line, sizeof line);
+      piece += line;
     }
-    longitude += static_cast<double>(random() % 21) * 1e-6 - 1e-5;
-    latitude += static_cast<double>(random() % 21) * 1e-6 - 1e-5;
-    const bool null_position = i % 4999 == 3;
-    std::snprintf(line, sizeof line, "%u, %06u, %.6f, %.6f, %u.%02u, %u.%05u, 2, %u.%06u, %u\r\n",
-                  (15396222u + static_cast<unsigned>(i) * 1000u) % 100000000u,
-                  153036u + static_cast<unsigned>(i % 60), null_position ? 0.0 : longitude,
-                  null_position ? 0.0 : latitude, static_cast<unsigned>(random() % 400),
-                  static_cast<unsigned>(random() % 100), static_cast<unsigned>(random() % 80),
-                  static_cast<unsigned>(random() % 100000), static_cast<unsigned>(random() % 3),
-                  static_cast<unsigned>(random() % 1000000),
-                  4u + static_cast<unsigned>(random() % 8));
-    previous = line;
-    text += previous;
+    if (piece.size() > (1 << 20)) {
+      std::fwrite(piece.data(), 1, piece.size(), file);
+      piece.clear();
+    }
   }
-  return text;
+  std::fwrite(piece.data(), 1, piece.size(), file);
+  std::fclose(file);
 }
 
-class TrackFiles {
+// A file of the given size made of one text repeated.
+void GenerateRepeatedText(const std::string& path, const std::string& text, long bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) std::abort();
+  std::string piece;
+  while (piece.size() < (1 << 20)) piece += text;
+  for (long written = 0; written < bytes; written += static_cast<long>(piece.size()))
+    std::fwrite(piece.data(), 1, piece.size(), file);
+  std::fclose(file);
+}
+
+// The generated files, made when first asked for and removed at the end.
+class BenchFiles {
  public:
-  static TrackFiles& Get() {
-    static TrackFiles files;
+  static BenchFiles& Get() {
+    static BenchFiles files;
     return files;
   }
-  ~TrackFiles() {
+  ~BenchFiles() {
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
   }
 
-  const std::string& input() const { return input_; }
-  const std::string& output() const { return output_; }
-  std::int64_t input_bytes() const { return input_bytes_; }
-  std::size_t output_bytes() const { return output_bytes_; }
+  const std::string& Track(long lines) {
+    std::string& path = tracks_[lines];
+    if (path.empty()) {
+      path = folder_ + "/track" + std::to_string(lines) + ".trk";
+      GenerateTrack(path, lines);
+    }
+    return path;
+  }
+  const std::string& Content(const std::string& name, const std::string& text) {
+    std::string& path = contents_[name];
+    if (path.empty()) {
+      path = folder_ + "/" + name + ".trk";
+      GenerateRepeatedText(path, text, 100 * kMillion);
+    }
+    return path;
+  }
+  std::string Output() const { return folder_ + "/track.kml"; }
 
  private:
-  TrackFiles() {
+  BenchFiles() {
     std::string pattern = (std::filesystem::temp_directory_path() / "kml-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     folder_ = pattern;
-    input_ = folder_ + "/track.trk";
-    output_ = folder_ + "/track.kml";
-    const std::string track = GenerateTrack();
-    std::ofstream(input_, std::ios::binary) << track;
-    input_bytes_ = static_cast<std::int64_t>(track.size());
-    const TTrackLines lines = SplitLinesOf(track);
-    output_bytes_ = BuildKmlDocument(Settings(), SelectTrackPoints(lines.Lines, Mode())).size();
-  }
-  static TTrackLines SplitLinesOf(const std::string& text) {
-    TTrackLines lines;
-    lines.Lines = SplitTrackLines(text);
-    return lines;
   }
 
-  std::string folder_, input_, output_;
-  std::int64_t input_bytes_ = 0;
-  std::size_t output_bytes_ = 0;
-
- public:
-  TConversionSettings Settings() const {
-    TConversionSettings settings = DefaultSettings();
-    settings.ExportHeight = true;
-    settings.InputFile = input_;
-    settings.OutputFile = output_;
-    return settings;
-  }
-  static THeightMode Mode() { return THeightMode::hmAltitude; }
+  std::string folder_;
+  std::map<long, std::string> tracks_;
+  std::map<std::string, std::string> contents_;
 };
 
-// Reads the file with the same reader and writes as many bytes as it holds, with the same
-// atomic write.
-void BM_LowerBoundReadAndWrite(benchmark::State& state) {
-  const TrackFiles& files = TrackFiles::Get();
-  for (auto _ : state) {
-    const TFileBytes bytes = ReadFileBytes(files.input());
-    if (WriteFileAtomically(files.output(), bytes.View()) != 0) state.SkipWithError("write failed");
-  }
-  state.SetBytesProcessed(state.iterations() * files.input_bytes());
-}
-
-// A stricter bound: reads the file and writes only as many bytes as the chain's document has.
-void BM_LowerBoundReadAndWriteDocumentSize(benchmark::State& state) {
-  const TrackFiles& files = TrackFiles::Get();
-  for (auto _ : state) {
-    const TFileBytes bytes = ReadFileBytes(files.input());
-    if (WriteFileAtomically(files.output(), bytes.View().substr(0, files.output_bytes())) != 0)
-      state.SkipWithError("write failed");
-  }
-  state.SetBytesProcessed(state.iterations() * files.input_bytes());
-}
-
-void BM_ReadAndSelect(benchmark::State& state) {
-  const TrackFiles& files = TrackFiles::Get();
-  for (auto _ : state) {
-    const TTrackLines lines = ReadTrackLines(files.input());
-    benchmark::DoNotOptimize(SelectTrackPoints(lines.Lines, TrackFiles::Mode()));
-  }
-  state.SetBytesProcessed(state.iterations() * files.input_bytes());
-}
-
-void BM_Build(benchmark::State& state) {
-  const TrackFiles& files = TrackFiles::Get();
-  const TTrackLines lines = ReadTrackLines(files.input());
-  const auto points = SelectTrackPoints(lines.Lines, TrackFiles::Mode());
-  const TConversionSettings settings = files.Settings();
-  for (auto _ : state) benchmark::DoNotOptimize(BuildKmlDocument(settings, points));
-  state.SetBytesProcessed(state.iterations() * files.input_bytes());
-}
-
-void BM_Save(benchmark::State& state) {
-  const TrackFiles& files = TrackFiles::Get();
-  const TTrackLines lines = ReadTrackLines(files.input());
-  const std::string document =
-      BuildKmlDocument(files.Settings(), SelectTrackPoints(lines.Lines, TrackFiles::Mode()));
-  for (auto _ : state) SaveKmlDocument(files.output(), document);
-  state.SetBytesProcessed(state.iterations() * files.input_bytes());
-}
-
-void BM_WholeChain(benchmark::State& state) {
-  const TrackFiles& files = TrackFiles::Get();
-  const TConversionSettings settings = files.Settings();
-  for (auto _ : state) ConvertTrackFile(settings);
-  state.SetBytesProcessed(state.iterations() * files.input_bytes());
-  state.counters["input_MB"] = static_cast<double>(files.input_bytes()) / 1e6;
-  state.counters["output_MB"] = static_cast<double>(files.output_bytes()) / 1e6;
-}
-
-// One conversion in a fresh process (this program started again with --chain-peak-memory), so
-// that no memory left over from earlier runs hides part of the peak. It prints how far its peak
-// resident size grew over the conversion.
-void BM_WholeChainPeakMemory(benchmark::State& state) {
-  const TrackFiles& files = TrackFiles::Get();
-  for (auto _ : state) {
-    const std::string command = std::filesystem::read_symlink("/proc/self/exe").string() +
-                                " --chain-peak-memory '" + files.input() + "' '" + files.output() +
-                                "'";
-    FILE* child = ::popen(command.c_str(), "r");
-    long growth_kb = -1;
-    if (child == nullptr || std::fscanf(child, "%ld", &growth_kb) != 1) {
-      state.SkipWithError("peak-memory run failed");
-    }
-    if (child != nullptr) ::pclose(child);
-    state.counters["peak_MB"] = static_cast<double>(growth_kb) * 1024 / 1e6;
-    state.counters["peak_per_file_size"] =
-        static_cast<double>(growth_kb) * 1024 / static_cast<double>(files.input_bytes());
-  }
-}
-
-long PeakResidentKilobytes() {
-  struct rusage usage {};
-  ::getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
-
-int RunChainForPeakMemory(const char* input, const char* output) {
+TConversionSettings Settings(const std::string& input, const std::string& output) {
   TConversionSettings settings = DefaultSettings();
   settings.ExportHeight = true;
   settings.InputFile = input;
   settings.OutputFile = output;
-  const long before = PeakResidentKilobytes();
-  ConvertTrackFile(settings);
-  std::printf("%ld\n", PeakResidentKilobytes() - before);
-  return 0;
+  return settings;
 }
 
-BENCHMARK(BM_LowerBoundReadAndWrite)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+std::int64_t FileSize(const std::string& path) {
+  return static_cast<std::int64_t>(std::filesystem::file_size(path));
+}
+
+// The document's size, from one conversion.
+std::size_t DocumentBytes(const std::string& track) {
+  static std::map<std::string, std::size_t> sizes;
+  std::size_t& size = sizes[track];
+  if (size == 0) {
+    ConvertTrackFile(Settings(track, BenchFiles::Get().Output()));
+    size = static_cast<std::size_t>(FileSize(BenchFiles::Get().Output()));
+  }
+  return size;
+}
+
+// Reads the file with ReadFileBytes and writes the given number of its bytes atomically.
+void ReadAndWrite(const std::string& input, const std::string& output, std::size_t bytes) {
+  const TFileBytes file = ReadFileBytes(input);
+  if (WriteFileAtomically(output, file.View().substr(0, bytes)) != 0) std::abort();
+}
+
+void BM_LowerBoundReadAndWriteFileSize(benchmark::State& state) {
+  const std::string& track = BenchFiles::Get().Track(kMillion);
+  for (auto _ : state) ReadAndWrite(track, BenchFiles::Get().Output(), std::size_t(-1));
+  state.SetBytesProcessed(state.iterations() * FileSize(track));
+}
+
+void BM_LowerBoundReadAndWriteDocumentSize(benchmark::State& state) {
+  const std::string& track = BenchFiles::Get().Track(kMillion);
+  const std::size_t document = DocumentBytes(track);
+  for (auto _ : state) ReadAndWrite(track, BenchFiles::Get().Output(), document);
+  state.SetBytesProcessed(state.iterations() * FileSize(track));
+}
+
+void WholeChain(benchmark::State& state, long lines, unsigned workers) {
+  const std::string& track = BenchFiles::Get().Track(lines);
+  const TConversionSettings settings = Settings(track, BenchFiles::Get().Output());
+  TTrackStreamOptions options;
+  options.Workers = workers;
+  for (auto _ : state) ConvertTrackFile(settings, options);
+  state.SetBytesProcessed(state.iterations() * FileSize(track));
+  state.counters["input_MB"] = static_cast<double>(FileSize(track)) / 1e6;
+  state.counters["output_MB"] = static_cast<double>(DocumentBytes(track)) / 1e6;
+}
+
+void BM_WholeChain1M(benchmark::State& state) { WholeChain(state, kMillion, 0); }
+void BM_WholeChain1MOneWorker(benchmark::State& state) { WholeChain(state, kMillion, 1); }
+void BM_WholeChain10M(benchmark::State& state) { WholeChain(state, 10 * kMillion, 0); }
+
+// Reading and selecting alone: the points go to a sink that only counts them.
+void BM_ReadAndSelect1M(benchmark::State& state) {
+  class CountingSink : public TTrackPointSink {
+   public:
+    void AddPoints(std::span<const TTrackPoint> points) override { count += points.size(); }
+    std::size_t count = 0;
+  };
+  const std::string& track = BenchFiles::Get().Track(kMillion);
+  for (auto _ : state) {
+    TFileReader file(track);
+    CountingSink sink;
+    StreamTrackPoints(file, THeightMode::hmAltitude, sink);
+    benchmark::DoNotOptimize(sink.count);
+  }
+  state.SetBytesProcessed(state.iterations() * FileSize(track));
+}
+
+BENCHMARK(BM_LowerBoundReadAndWriteFileSize)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_LowerBoundReadAndWriteDocumentSize)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0)
     ->UseRealTime();
-BENCHMARK(BM_ReadAndSelect)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_Build)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_WholeChain)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_WholeChainPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReadAndSelect1M)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_WholeChain1M)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_WholeChain1MOneWorker)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_WholeChain10M)->Unit(benchmark::kMillisecond)->MinTime(4.0)->UseRealTime();
+
+// Keeps each benchmark's time for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) real_ms_[run.run_name.function_name] = run.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  double Ms(const std::string& name) const {
+    const auto found = real_ms_.find(name);
+    return found == real_ms_.end() ? 0 : found->second;
+  }
+
+ private:
+  std::map<std::string, double> real_ms_;
+};
+
+// One child process: its wall time in milliseconds and its peak resident size in kilobytes.
+struct ChildRun {
+  double ms = 0;
+  long peak_kb = 0;
+};
+
+ChildRun RunChild(const std::vector<std::string>& argv, const char* stdout_path = nullptr) {
+  std::fflush(stdout);  // else the child's own stdout would print it once more
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (stdout_path != nullptr && std::freopen(stdout_path, "w", stdout) == nullptr) ::_exit(126);
+    std::vector<char*> args;
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    ::execvp(args[0], args.data());
+    ::_exit(127);
+  }
+  int status = 0;
+  struct rusage usage {};
+  ::wait4(child, &status, 0, &usage);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
+  return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+          usage.ru_maxrss};
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+std::string Self() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
+
+// A whole conversion in a fresh process against `cat track > /dev/null`, in alternating runs.
+double FreshProcessRatio() {
+  const std::string& track = BenchFiles::Get().Track(kMillion);
+  std::vector<double> converting, reading;
+  for (int run = 0; run < 11; ++run) {
+    converting.push_back(RunChild({Self(), "--convert", track, BenchFiles::Get().Output()}).ms);
+    reading.push_back(RunChild({"cat", track}, "/dev/null").ms);
+  }
+  std::printf("fresh process: conversion %.1f ms, cat > /dev/null %.1f ms (medians of 11)\n",
+              Median(converting), Median(reading));
+  return Median(converting) / Median(reading);
+}
+
+// The whole peak resident size of a fresh process that converts the file.
+double PeakMegabytes(const std::string& track) {
+  return static_cast<double>(
+             RunChild({Self(), "--convert", track, BenchFiles::Get().Output()}).peak_kb) *
+         1024 / 1e6;
+}
+
+void PrintPeakMemory(bool with_30m) {
+  BenchFiles& files = BenchFiles::Get();
+  std::vector<std::pair<std::string, std::string>> cases = {
+      {"1M-line track", files.Track(kMillion)},
+      {"10M-line track", files.Track(10 * kMillion)},
+      {"100 MB of empty lines", files.Content("empty-lines", "\r\n")},
+      {"100 MB of lines ended by CR alone", files.Content("cr-only", "1, 2, 3.5, 4.5, 5\r")},
+  };
+  if (with_30m) cases.push_back({"30M-line track", files.Track(30 * kMillion)});
+  for (const auto& [what, track] : cases) {
+    std::printf("peak memory, whole process, %s (%.0f MB): %.1f MB\n", what.c_str(),
+                static_cast<double>(FileSize(track)) / 1e6, PeakMegabytes(track));
+  }
+}
+
+int ConvertOnce(const char* input, const char* output) {
+  ConvertTrackFile(Settings(input, output));
+  return 0;
+}
 
 }  // namespace
 }  // namespace routemill
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::string(argv[1]) == "--chain-peak-memory")
-    return routemill::RunChainForPeakMemory(argv[2], argv[3]);
+  using namespace routemill;
+  if (argc == 4 && std::string(argv[1]) == "--convert") return ConvertOnce(argv[2], argv[3]);
+  bool with_30m = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--with-30m") {
+      with_30m = true;
+      std::copy(argv + i + 1, argv + argc, argv + i);
+      --argc;
+      break;
+    }
+  }
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
+
+  const double lower_bound = reporter.Ms("BM_LowerBoundReadAndWriteDocumentSize");
+  const double chain = reporter.Ms("BM_WholeChain1M");
+  if (lower_bound > 0 && chain > 0) {
+    std::printf("\nwhole chain / lower bound (read, write the document's bytes): %.2f (target at most 1.25)\n",
+                chain / lower_bound);
+    std::printf("whole chain / lower bound (read, write the file's bytes): %.2f\n",
+                chain / reporter.Ms("BM_LowerBoundReadAndWriteFileSize"));
+    std::printf("one matching thread / one per core: %.2f\n",
+                reporter.Ms("BM_WholeChain1MOneWorker") / chain);
+    if (reporter.Ms("BM_WholeChain10M") > 0)
+      std::printf("10M-line track / 1M-line track: %.2f (target at most 10.5)\n",
+                  reporter.Ms("BM_WholeChain10M") / chain);
+    std::printf("fresh-process conversion / cat > /dev/null: %.2f (target at most 4)\n",
+                FreshProcessRatio());
+    PrintPeakMemory(with_30m);
+  }
   return 0;
 }

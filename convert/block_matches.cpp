@@ -20,9 +20,7 @@ TLineMatch CompactMatch(std::size_t line_start, const char* line, const TTrackRe
 
 }  // namespace
 
-// A record never reaches beyond its line: the pattern takes no CR or LF, so matching the rest of
-// the text from the line's start gives what matching the line alone gives, and the search for the
-// line break starts where the record ends.
+// The search for a line's break starts where its record ends.
 void MatchBlockLines(std::string_view text, TBlockMatches& matches) {
   matches.Lines.clear();
   matches.LineCount = matches.NotRecords = matches.NullPositions = 0;
@@ -32,7 +30,7 @@ void MatchBlockLines(std::string_view text, TBlockMatches& matches) {
     ++matches.LineCount;
     const char* const line = text.data() + position;
     std::size_t scan_from = position;
-    if (MatchTrackRecord(text.substr(position), groups)) {
+    if (MatchTrackRecordBeforeBreak(line, groups)) {
       if (IsNullPosition(groups)) {
         ++matches.NullPositions;
       } else {

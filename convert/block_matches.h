@@ -27,7 +27,8 @@ struct TBlockMatches {
   std::uint64_t NullPositions = 0;
 };
 
-// Splits text (whole lines, under 4 GB) into lines and matches each. Reuses the memory of matches.
+// Splits text (whole lines, under 4 GB, followed by what MatchTrackRecordBeforeBreak needs) into
+// lines and matches each. Reuses the memory of matches.
 void MatchBlockLines(std::string_view text, TBlockMatches& matches);
 
 // The groups of a record kept by MatchBlockLines, as views into text; all empty for no record.

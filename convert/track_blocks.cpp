@@ -42,7 +42,14 @@ void TTrackBlockReader::Carry(const char* from, const char* to) {
 }
 
 bool TTrackBlockReader::Fill(TTrackBlock& block) {
+  const bool filled = FillLines(block);
+  std::memset(block.Bytes.get() + block.End, 0, 1 + kBytesReadAfterBreak);
+  return filled;
+}
+
+bool TTrackBlockReader::FillLines(TTrackBlock& block) {
   char* const bytes = block.Bytes.get();
+  block.Begin = block.End = 0;
   while (!ended_) {
     std::memcpy(bytes, carry_, carry_size_);
     bool at_end = false;

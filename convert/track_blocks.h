@@ -11,6 +11,8 @@
 namespace routemill {
 
 // Whole lines of a track's text; the very last line of the text may end without a line break.
+// After the text come a byte 0 and kBytesReadAfterBreak more readable bytes, for
+// MatchTrackRecordBeforeBreak.
 struct TTrackBlock {
   std::unique_ptr<char[]> Bytes;
   std::size_t Begin = 0;
@@ -27,13 +29,16 @@ class TTrackBlockReader {
   TTrackBlockReader(TFileReader& file, std::size_t block_bytes);
 
   // Bytes a block's buffer must hold.
-  std::size_t Capacity() const { return kRecordDecidingBytes + block_bytes_; }
+  std::size_t Capacity() const {
+    return kRecordDecidingBytes + block_bytes_ + 1 + kBytesReadAfterBreak;
+  }
 
   // Fills block (its Bytes holding Capacity()) with the next lines; false once the text has
   // ended and no line is left. Raises EFOpenError when the file cannot be read.
   bool Fill(TTrackBlock& block);
 
  private:
+  bool FillLines(TTrackBlock& block);
   // Reads the next bytes after the carried start of a line; their count, and whether the text
   // ends with them.
   std::size_t ReadMore(char* bytes, bool& at_end);
