@@ -139,6 +139,21 @@ void TKmlDocumentWriter::AddPoints(std::span<const TTrackPoint> points) {
   }
 }
 
+char* TKmlDocumentWriter::PutPointLine(char* at, const TTrackPoint& point) const {
+  return PutCoordinateLine(at, point);
+}
+
+// Small pieces are gathered, large ones written as they are.
+void TKmlDocumentWriter::AddPointLines(std::string_view lines) {
+  if (lines.size() < kPieceBytes / 16 && piece_size_ + lines.size() <= kPieceBytes) {
+    std::memcpy(piece_.get() + piece_size_, lines.data(), lines.size());
+    piece_size_ += lines.size();
+    return;
+  }
+  Flush();
+  out_.Write(lines);
+}
+
 void TKmlDocumentWriter::Flush() {
   out_.Write({piece_.get(), piece_size_});
   piece_size_ = 0;

@@ -38,13 +38,14 @@ bool IsNullPosition(const TTrackRecordGroups& groups) {
 TTrackPointSelector::TOutcome TTrackPointSelector::Select(const TTrackRecordGroups& groups,
                                                           TTrackPoint& point) {
   const bool record = !groups.Longitude.empty();
-  if (SameText(groups.Longitude, previous_longitude_) &&
+  if (knows_previous_ && SameText(groups.Longitude, previous_longitude_) &&
       SameText(groups.Latitude, previous_latitude_) &&
       SameText(groups.Altitude, previous_height_)) {
     return record ? TOutcome::kRepeat : TOutcome::kNotARecord;
   }
   if (IsNullPosition(groups)) return TOutcome::kNullPosition;
 
+  knows_previous_ = true;
   previous_longitude_ = groups.Longitude;
   previous_latitude_ = groups.Latitude;
   switch (mode_) {
@@ -65,15 +66,37 @@ TTrackPointSelector::TOutcome TTrackPointSelector::Select(const TTrackRecordGrou
   return TOutcome::kPoint;
 }
 
+bool TTrackPointSelector::SamePreviousPosition(const TTrackPointSelector& other) const {
+  return knows_previous_ == other.knows_previous_ &&
+         SameText(previous_longitude_, other.previous_longitude_) &&
+         SameText(previous_latitude_, other.previous_latitude_) &&
+         SameText(previous_height_, other.previous_height_);
+}
+
+namespace {
+
+void Keep(std::string_view& view, std::string& storage, std::string_view from) {
+  if (from.data() == kClampedHeight.data()) {
+    view = kClampedHeight;
+    return;
+  }
+  if (from.data() != storage.data()) storage.assign(from);
+  view = storage;
+}
+
+}  // namespace
+
 void TTrackPointSelector::KeepPreviousPosition() {
-  const auto keep = [](std::string_view& view, std::string& storage) {
-    if (view.data() == storage.data() || view.data() == kClampedHeight.data()) return;
-    storage.assign(view);
-    view = storage;
-  };
-  keep(previous_longitude_, kept_longitude_);
-  keep(previous_latitude_, kept_latitude_);
-  keep(previous_height_, kept_height_);
+  Keep(previous_longitude_, kept_longitude_, previous_longitude_);
+  Keep(previous_latitude_, kept_latitude_, previous_latitude_);
+  Keep(previous_height_, kept_height_, previous_height_);
+}
+
+void TTrackPointSelector::TakePreviousPosition(const TTrackPointSelector& other) {
+  knows_previous_ = other.knows_previous_;
+  Keep(previous_longitude_, kept_longitude_, other.previous_longitude_);
+  Keep(previous_latitude_, kept_latitude_, other.previous_latitude_);
+  Keep(previous_height_, kept_height_, other.previous_height_);
 }
 
 }  // namespace routemill

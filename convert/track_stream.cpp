@@ -4,6 +4,8 @@
 #include "convert/track_stream.h"
 
 #include <algorithm>
+#include <numeric>
+#include <string>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -11,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "convert/block_matches.h"
+#include "convert/block_selection.h"
 #include "convert/track_blocks.h"
 #include "convert/track_selection.h"
 
@@ -19,19 +21,21 @@ namespace routemill {
 namespace {
 
 constexpr std::size_t kDefaultBlockBytes = 1 << 20;
-constexpr std::size_t kPointBatch = 4096;
+// "1, 1, 1.1, 1.1, 1, 1, 1, 1.1, 1" and a line break.
+constexpr std::size_t kShortestRecordLine = 32;
 
 struct TSlot {
   TTrackBlock Block;
-  TBlockMatches Matches;
+  TBlockSelection Selection;
   bool Matched = false;
   std::exception_ptr Failure;
 };
 
-// Threads that match the lines of the blocks submitted to them.
+// Threads that match and select the lines of the blocks submitted to them.
 class TMatchingThreads {
  public:
-  explicit TMatchingThreads(unsigned count) {
+  TMatchingThreads(unsigned count, THeightMode mode, const TTrackPointSink& sink)
+      : mode_(mode), sink_(sink) {
     for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { Work(); });
   }
   ~TMatchingThreads() {
@@ -71,7 +75,7 @@ class TMatchingThreads {
         queue_.pop_front();
       }
       try {
-        MatchBlockLines(slot->Block.Text(), slot->Matches);
+        SelectBlockPoints(slot->Block.Text(), mode_, sink_, slot->Selection);
       } catch (...) {
         slot->Failure = std::current_exception();
       }
@@ -83,6 +87,8 @@ class TMatchingThreads {
     }
   }
 
+  const THeightMode mode_;
+  const TTrackPointSink& sink_;
   std::mutex mutex_;
   std::condition_variable work_ready_, matched_;
   std::deque<TSlot*> queue_;
@@ -90,50 +96,108 @@ class TMatchingThreads {
   std::vector<std::thread> threads_;
 };
 
-// The sequential part: the selection over the matched blocks in order, and the sink.
+// The sequential part: takes the blocks in order, corrects the selection of each block's first
+// lines with the position before the block, and hands the points on.
 class TPointsInOrder {
  public:
-  TPointsInOrder(THeightMode mode, TTrackPointSink& sink) : selector_(mode), sink_(sink) {
-    batch_.reserve(kPointBatch);
-  }
+  TPointsInOrder(THeightMode mode, TTrackPointSink& sink)
+      : mode_(mode), sink_(sink), selector_(mode) {}
 
   void Take(const TSlot& slot) {
-    const std::string_view text = slot.Block.Text();
-    counts_.Lines += slot.Matches.LineCount;
-    counts_.NotRecords += slot.Matches.NotRecords;
-    counts_.NullPositions += slot.Matches.NullPositions;
-    TTrackPoint point;
-    for (const TLineMatch& match : slot.Matches.Lines) {
-      switch (selector_.Select(GroupsOf(text, match), point)) {
-        case TTrackPointSelector::TOutcome::kPoint:
-          batch_.push_back(point);
-          if (batch_.size() == kPointBatch) Flush();
-          break;
-        case TTrackPointSelector::TOutcome::kRepeat:
-          ++counts_.Repeats;
-          break;
-        case TTrackPointSelector::TOutcome::kNullPosition:  // not kept by the matching
-        case TTrackPointSelector::TOutcome::kNotARecord:    // counted by the matching
-          break;
-      }
+    const TBlockSelection& made = slot.Selection;
+    counts_.Lines += made.Counts.Lines;
+    counts_.NotRecords += made.Counts.NotRecords;
+    counts_.NullPositions += made.Counts.NullPositions;
+    const THead head = SelectHead(slot.Block.Text());
+    HandOn(head_points_, made, head.agreed ? head.guessed_points : made.Counts.Points);
+    if (head.agreed) {
+      counts_.Points += made.Counts.Points - head.guessed_points;
+      counts_.Repeats += made.Counts.Repeats - head.guessed_repeats;
+      selector_.TakePreviousPosition(*made.Selector);
+    } else {
+      selector_.KeepPreviousPosition();  // the block's memory is reused next
     }
-    Flush();
-    selector_.KeepPreviousPosition();  // the block's memory is reused next
   }
 
   const TTrackLineCounts& Counts() const { return counts_; }
 
  private:
-  void Flush() {
-    if (batch_.empty()) return;
-    counts_.Points += batch_.size();
-    sink_.AddPoints(batch_);
-    batch_.clear();
+  struct THead {
+    bool agreed = false;  // the selection made without the previous position holds from here on
+    std::uint64_t guessed_points = 0, guessed_repeats = 0;
+  };
+
+  // Selects the block's first lines with the position before the block, and alongside as the
+  // matching thread did without it, until both hold the same previous position; the points go to
+  // head_points_.
+  THead SelectHead(std::string_view text) {
+    THead head;
+    head_points_.clear();
+    TTrackPointSelector guess(mode_, TTrackPointSelector::TStart::kUnknownPrevious);
+    TTrackPoint point;
+    VisitBlockLines(text, [&](const TTrackRecordGroups& groups) {
+      switch (selector_.Select(groups, point)) {
+        case TTrackPointSelector::TOutcome::kPoint:
+          head_points_.push_back(point);
+          ++counts_.Points;
+          break;
+        case TTrackPointSelector::TOutcome::kRepeat:
+          ++counts_.Repeats;
+          break;
+        default:
+          break;
+      }
+      const auto guessed = guess.Select(groups, point);
+      head.guessed_points += guessed == TTrackPointSelector::TOutcome::kPoint ? 1 : 0;
+      head.guessed_repeats += guessed == TTrackPointSelector::TOutcome::kRepeat ? 1 : 0;
+      head.agreed = selector_.SamePreviousPosition(guess);
+      return !head.agreed;
+    });
+    return head;
   }
 
-  TTrackPointSelector selector_;
+  // The head's points, then the block's own points after the first skipped ones.
+  void HandOn(std::span<const TTrackPoint> head, const TBlockSelection& made,
+              std::uint64_t skipped) {
+    if (!sink_.MakesPointLines()) {
+      if (!head.empty()) sink_.AddPoints(head);
+      if (skipped < made.Points.size())
+        sink_.AddPoints(std::span(made.Points).subspan(static_cast<std::size_t>(skipped)));
+      return;
+    }
+    if (!head.empty()) {
+      head_lines_.resize(HeadLinesBytes(head));
+      char* const end = std::accumulate(
+          head.begin(), head.end(), head_lines_.data(),
+          [&](char* at, const TTrackPoint& point) { return sink_.PutPointLine(at, point); });
+      sink_.AddPointLines({head_lines_.data(), static_cast<std::size_t>(end - head_lines_.data())});
+    }
+    const std::string_view lines(made.Lines.get(), made.LinesSize);
+    const std::size_t from = AfterLines(lines, skipped);
+    if (from < lines.size()) sink_.AddPointLines(lines.substr(from));
+  }
+
+  static std::size_t HeadLinesBytes(std::span<const TTrackPoint> points) {
+    std::size_t bytes = 0;
+    for (const TTrackPoint& p : points) bytes += p.Longitude.size() + p.Latitude.size() + p.Height.size() + 4;
+    return bytes;
+  }
+
+  // The position after the first count lines, each ended by an LF.
+  static std::size_t AfterLines(std::string_view lines, std::uint64_t count) {
+    std::size_t position = 0;
+    for (; count > 0 && position < lines.size(); --count) {
+      const std::size_t end = lines.find('\n', position);
+      position = end == std::string_view::npos ? lines.size() : end + 1;
+    }
+    return position;
+  }
+
+  const THeightMode mode_;
   TTrackPointSink& sink_;
-  std::vector<TTrackPoint> batch_;
+  TTrackPointSelector selector_;  // the selection with every line before
+  std::vector<TTrackPoint> head_points_;
+  std::string head_lines_;
   TTrackLineCounts counts_;
 };
 
@@ -151,16 +215,19 @@ TTrackLineCounts StreamTrackPoints(TFileReader& track, THeightMode mode, TTrackP
   std::vector<TSlot> slots(workers + 2);
   for (TSlot& slot : slots) {
     slot.Block.Bytes = std::make_unique_for_overwrite<char[]>(reader.Capacity());
-    // The most lines a block can keep: a record takes at least 32 bytes with its break, and one
-    // entry stands for a run of lines without a record.
-    slot.Matches.Lines.reserve(reader.Capacity() / 16 + 2);
+    if (sink.MakesPointLines()) {
+      slot.Selection.Lines =
+          std::make_unique_for_overwrite<char[]>(PointLinesBytes(reader.Capacity()));
+    } else {
+      slot.Selection.Points.reserve(reader.Capacity() / kShortestRecordLine + 1);
+    }
   }
   std::vector<TSlot*> free_slots;
   for (TSlot& slot : slots) free_slots.push_back(&slot);
   std::deque<TSlot*> in_flight;
   TPointsInOrder points(mode, sink);
 
-  TMatchingThreads threads(workers);  // joined before the slots go
+  TMatchingThreads threads(workers, mode, sink);  // joined before the slots go
   bool more = true;
   for (;;) {
     while (more && !free_slots.empty()) {

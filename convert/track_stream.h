@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "convert/conversion_settings.h"
 #include "convert/track_reader.h"
@@ -28,6 +29,15 @@ class TTrackPointSink {
   virtual ~TTrackPointSink() = default;
   // The views of the points are valid only during the call.
   virtual void AddPoints(std::span<const TTrackPoint> points) = 0;
+
+  // A sink that writes every point as one line of text (no CR or LF in it, CR LF after it) can
+  // have the matching threads make the lines: then it receives AddPointLines instead of
+  // AddPoints, with the lines of the next points in order.
+  virtual bool MakesPointLines() const { return false; }
+  // Puts the line of point at at, which has room for the point's texts and 4 bytes, and returns
+  // its end. Called on any thread.
+  virtual char* PutPointLine(char* at, const TTrackPoint& /*point*/) const { return at; }
+  virtual void AddPointLines(std::string_view /*lines*/) {}
 };
 
 // For tests and benchmarks: 0 takes the default.

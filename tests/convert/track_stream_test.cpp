@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,6 +30,11 @@ std::string PointText(const TTrackPoint& p) {
   return text;
 }
 
+// What a sink that makes point lines gets of a point.
+std::string PointLineText(const TTrackPoint& p) {
+  return std::string(p.Longitude) + ',' + std::string(p.Latitude) + ',' + std::string(p.Height);
+}
+
 struct TResult {
   std::vector<std::string> points;
   std::uint64_t lines = 0, not_records = 0, repeats = 0, null_positions = 0;
@@ -48,7 +54,27 @@ class CollectingSink : public TTrackPointSink {
   std::vector<std::string> texts;
 };
 
-TResult WholeTextResult(const std::string& text, THeightMode mode) {
+// Has the matching threads make a line of each point.
+class LineMakingSink : public CollectingSink {
+ public:
+  bool MakesPointLines() const override { return true; }
+  char* PutPointLine(char* at, const TTrackPoint& point) const override {
+    const std::string line = PointLineText(point) + "\r\n";
+    return std::copy(line.begin(), line.end(), at);
+  }
+  void AddPointLines(std::string_view lines) override {
+    for (std::size_t start = 0; start < lines.size();) {
+      const std::size_t end = lines.find("\r\n", start);
+      texts.emplace_back(lines.substr(start, end - start));
+      start = end + 2;
+    }
+  }
+};
+
+enum class TSinkKind { kPoints, kPointLines };
+
+TResult WholeTextResult(const std::string& text, THeightMode mode,
+                        TSinkKind kind = TSinkKind::kPoints) {
   TResult result;
   TTrackPointSelector selector(mode);
   TTrackRecordGroups groups;
@@ -58,7 +84,8 @@ TResult WholeTextResult(const std::string& text, THeightMode mode) {
     MatchTrackRecord(line, groups);
     switch (selector.Select(groups, point)) {
       case TTrackPointSelector::TOutcome::kPoint:
-        result.points.push_back(PointText(point));
+        result.points.push_back(kind == TSinkKind::kPoints ? PointText(point)
+                                                            : PointLineText(point));
         break;
       case TTrackPointSelector::TOutcome::kRepeat:
         ++result.repeats;
@@ -74,9 +101,12 @@ TResult WholeTextResult(const std::string& text, THeightMode mode) {
   return result;
 }
 
-TResult StreamedResult(const std::string& path, THeightMode mode, TTrackStreamOptions options) {
+TResult StreamedResult(const std::string& path, THeightMode mode, TTrackStreamOptions options,
+                       TSinkKind kind = TSinkKind::kPoints) {
   TFileReader track(path);
-  CollectingSink sink;
+  CollectingSink points;
+  LineMakingSink lines;
+  CollectingSink& sink = kind == TSinkKind::kPoints ? points : lines;
   const TTrackLineCounts counts = StreamTrackPoints(track, mode, sink, options);
   EXPECT_EQ(counts.Points, sink.texts.size());
   return {sink.texts, counts.Lines, counts.NotRecords, counts.Repeats, counts.NullPositions};
@@ -85,6 +115,17 @@ TResult StreamedResult(const std::string& path, THeightMode mode, TTrackStreamOp
 const std::string kRecord = "12, 345, 8.123456, 50.123456, 120.5, 36, 7, 1.25, 9";
 const std::string kOther = "13, 346, 8.123457, 50.123457, 121.5, 37, 7, 1.25, 10";
 const std::string kNull = "14, 347, 0.000000, 0.000000, 5, 0, 7, 1.25, 0";
+
+// In speed mode each of these is a repeat of the one before (its altitude is the speed before).
+const std::string kSpeedRepeats = [] {
+  std::string text;
+  for (int i = 0; i < 6; ++i) {
+    text += "1, 2, 3.5, 4.5, 36, 36, 7, 1.25, 9\r\n";
+    text += "1, 2, 3.5, 4.5, 36, 37, 7, 1.25, 9\n";
+    text += "1, 2, 3.5, 4.5, 37, 36, 7, 1.25, 9\r\n";
+  }
+  return text + kRecord + "\r\n" + kRecord + "\r\n" + kRecord;
+}();
 
 // Texts whose lines, breaks and records fall on every block edge.
 std::vector<std::string> EdgeTexts() {
@@ -104,6 +145,9 @@ std::vector<std::string> EdgeTexts() {
       std::string(500, 'x') + "\r\n" + kRecord + "\r" + std::string(200, ' ') + "\n" + kOther,
       std::string(200, ' ') + kRecord + "\r\n" + kRecord + std::string(150, ',') + "\r",
       std::string(1000, '\r') + kRecord + std::string(1000, '\n') + kOther,
+      // Where the previous position decides more than the first line of a block: repeats whose
+      // altitude is the previous speed, the same record again and again, a record between.
+      kSpeedRepeats,
   };
 }
 
@@ -123,12 +167,14 @@ TEST_F(TrackStreamTest, EveryBlockSizeGivesTheWholeTextsPointsAndCounts) {
   for (std::size_t t = 0; t < texts.size(); ++t) {
     const std::string path = TrackFile(texts[t]);
     for (const THeightMode mode : {hmAltitude, hmSpeed, hmClamped}) {
-      const TResult expected = WholeTextResult(texts[t], mode);
-      for (std::size_t block = 1; block <= 70; ++block) {
-        for (const unsigned workers : {1u, 3u}) {
-          EXPECT_EQ(StreamedResult(path, mode, {block, workers}), expected)
-              << "text " << t << ", mode " << static_cast<int>(mode) << ", block " << block
-              << ", workers " << workers;
+      for (const TSinkKind kind : {TSinkKind::kPoints, TSinkKind::kPointLines}) {
+        const TResult expected = WholeTextResult(texts[t], mode, kind);
+        for (std::size_t block = 1; block <= 70; ++block) {
+          for (const unsigned workers : {1u, 3u}) {
+            EXPECT_EQ(StreamedResult(path, mode, {block, workers}, kind), expected)
+                << "text " << t << ", mode " << static_cast<int>(mode) << ", block " << block
+                << ", workers " << workers << ", lines " << (kind == TSinkKind::kPointLines);
+          }
         }
       }
     }

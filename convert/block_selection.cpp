@@ -1,0 +1,43 @@
+#include "convert/block_selection.h"
+
+namespace routemill {
+
+void SelectBlockPoints(std::string_view text, THeightMode mode, const TTrackPointSink& sink,
+                       TBlockSelection& selection) {
+  const bool lines = sink.MakesPointLines();
+  selection.Points.clear();
+  selection.LinesSize = 0;
+  selection.Counts = {};
+  selection.Selector.emplace(mode, TTrackPointSelector::TStart::kUnknownPrevious);
+  TTrackPointSelector& selector = *selection.Selector;
+  TTrackLineCounts& counts = selection.Counts;
+  char* const lines_start = selection.Lines.get();
+  char* at = lines_start;
+  TTrackPoint point;
+  VisitBlockLines(text, [&](const TTrackRecordGroups& groups) {
+    ++counts.Lines;
+    switch (selector.Select(groups, point)) {
+      case TTrackPointSelector::TOutcome::kPoint:
+        ++counts.Points;
+        if (lines) {
+          at = sink.PutPointLine(at, point);
+        } else {
+          selection.Points.push_back(point);
+        }
+        break;
+      case TTrackPointSelector::TOutcome::kRepeat:
+        ++counts.Repeats;
+        break;
+      case TTrackPointSelector::TOutcome::kNullPosition:
+        ++counts.NullPositions;
+        break;
+      case TTrackPointSelector::TOutcome::kNotARecord:
+        ++counts.NotRecords;
+        break;
+    }
+    return true;
+  });
+  selection.LinesSize = static_cast<std::size_t>(at - lines_start);
+}
+
+}  // namespace routemill

@@ -1,0 +1,52 @@
+#pragma once
+// What a matching thread makes of a block of whole lines: the points the selection gives when
+// nothing before the block is known, ready for the sink, and what became of the lines. The
+// sequential part then only corrects the block's first lines once the previous block is known.
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "convert/line_breaks.h"
+#include "convert/track_record_matcher.h"
+#include "convert/track_selection.h"
+#include "convert/track_stream.h"
+
+namespace routemill {
+
+struct TBlockSelection {
+  std::vector<TTrackPoint> Points;  // for a sink that takes points
+  std::unique_ptr<char[]> Lines;    // for a sink that makes point lines: their text
+  std::size_t LinesSize = 0;
+  TTrackLineCounts Counts;                    // Repeats and Points as selected here
+  std::optional<TTrackPointSelector> Selector;  // where the selection ended
+};
+
+// The bytes TBlockSelection::Lines needs for a block of the given size.
+inline std::size_t PointLinesBytes(std::size_t block_bytes) { return block_bytes; }
+
+// Splits text (whole lines, followed by what MatchTrackRecordBeforeBreak needs) into lines,
+// matches them and selects their points, not knowing the position before the block. Points go
+// to selection's Lines when the sink makes point lines, else to its Points (views into text).
+void SelectBlockPoints(std::string_view text, THeightMode mode, const TTrackPointSink& sink,
+                       TBlockSelection& selection);
+
+// Walks the lines of text (as SelectBlockPoints takes it) from its start, giving each line's
+// groups (all empty for no record) to visit until visit returns false.
+template <typename Visit>
+void VisitBlockLines(std::string_view text, Visit visit) {
+  TTrackRecordGroups groups;
+  std::size_t position = 0;
+  while (position < text.size()) {
+    std::size_t scan_from = position;  // the line break lies after the record
+    if (MatchTrackRecordBeforeBreak(text.data() + position, groups)) {
+      scan_from = static_cast<std::size_t>(groups.Satellites.data() + groups.Satellites.size() -
+                                           text.data());
+    }
+    if (!visit(groups)) return;
+    position = AfterLineBreak(text, FindLineBreak(text, scan_from));
+  }
+}
+
+}  // namespace routemill
