@@ -46,16 +46,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (rc > 0) {
     const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(match);
     expected = {GroupOf(line, ovector, 3), GroupOf(line, ovector, 4), GroupOf(line, ovector, 5),
-                GroupOf(line, ovector, 7)};
+                GroupOf(line, ovector, 7), GroupOf(line, ovector, 2), GroupOf(line, ovector, 11)};
   }
   pcre2_match_data_free(match);
 
-  TTrackRecordGroups groups{"x", "x", "x", "x"};  // every group is set, also without a match
+  TTrackRecordGroups groups{"x", "x", "x", "x", "x", "x"};  // every group is set, also without a match
   const bool matched = MatchTrackRecord(line, groups);
   Check(matched == (rc > 0), "matches where PCRE2 does");
   Check(Same(groups.Longitude, expected.Longitude), "longitude is group 3");
   Check(Same(groups.Latitude, expected.Latitude), "latitude is group 4");
   Check(Same(groups.Altitude, expected.Altitude), "altitude is group 5");
   Check(Same(groups.Speed, expected.Speed), "speed is group 7");
+  Check(Same(groups.Time, expected.Time), "time is group 2");
+  Check(Same(groups.Satellites, expected.Satellites), "satellites are group 11");
   return 0;
 }
