@@ -26,7 +26,7 @@ struct TBlockSelection {
 // The bytes TBlockSelection::Lines needs for a block of the given size.
 inline std::size_t PointLinesBytes(std::size_t block_bytes) { return block_bytes; }
 
-// Splits text (whole lines, followed by what MatchTrackRecordBeforeBreak needs) into lines,
+// Splits text (whole lines, followed by what MatchTrackRecordAt needs) into lines,
 // matches them and selects their points, not knowing the position before the block. Points go
 // to selection's Lines when the sink makes point lines, else to its Points (views into text).
 void SelectBlockPoints(std::string_view text, THeightMode mode, const TTrackPointSink& sink,
@@ -40,7 +40,7 @@ void VisitBlockLines(std::string_view text, Visit visit) {
   std::size_t position = 0;
   while (position < text.size()) {
     std::size_t scan_from = position;  // the line break lies after the record
-    if (MatchTrackRecordBeforeBreak(text.data() + position, groups)) {
+    if (MatchTrackRecordAt(text.data() + position, groups)) {
       scan_from = static_cast<std::size_t>(groups.Satellites.data() + groups.Satellites.size() -
                                            text.data());
     }

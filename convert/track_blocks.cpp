@@ -43,7 +43,7 @@ void TTrackBlockReader::Carry(const char* from, const char* to) {
 
 bool TTrackBlockReader::Fill(TTrackBlock& block) {
   const bool filled = FillLines(block);
-  std::memset(block.Bytes.get() + block.End, 0, 1 + kBytesReadAfterBreak);
+  std::memset(block.Bytes.get() + block.End, 0, kRecordReadBytes);
   return filled;
 }
 

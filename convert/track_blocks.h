@@ -11,8 +11,7 @@
 namespace routemill {
 
 // Whole lines of a track's text; the very last line of the text may end without a line break.
-// After the text come a byte 0 and kBytesReadAfterBreak more readable bytes, for
-// MatchTrackRecordBeforeBreak.
+// After the text come bytes 0 that MatchTrackRecordAt may read.
 struct TTrackBlock {
   std::unique_ptr<char[]> Bytes;
   std::size_t Begin = 0;
@@ -30,7 +29,7 @@ class TTrackBlockReader {
 
   // Bytes a block's buffer must hold.
   std::size_t Capacity() const {
-    return kRecordDecidingBytes + block_bytes_ + 1 + kBytesReadAfterBreak;
+    return kRecordDecidingBytes + block_bytes_ + kRecordReadBytes;
   }
 
   // Fills block (its Bytes holding Capacity()) with the next lines; false once the text has

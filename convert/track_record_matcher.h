@@ -32,12 +32,12 @@ inline constexpr std::size_t kRecordDecidingBytes = 128;
 // engine gives for it. Returns whether it matched; the groups are set either way.
 bool MatchTrackRecord(std::string_view line, TTrackRecordGroups& groups);
 
-// Bytes the matching may read after the line break that ends a line.
-inline constexpr std::size_t kBytesReadAfterBreak = 16;
+// The bytes MatchTrackRecordAt reads from a line's start.
+inline constexpr std::size_t kRecordReadBytes = 97;
 
-// MatchTrackRecord for the line at line, in text where the line ends at a CR, an LF or a byte 0
-// (also one put after the text's end) with kBytesReadAfterBreak readable bytes after that. It
-// never looks for the line's end, which makes it the faster one for a text of many lines.
-bool MatchTrackRecordBeforeBreak(const char* line, TTrackRecordGroups& groups);
+// MatchTrackRecord for the line at line, which ends at its first CR, LF or byte 0 when one comes
+// within the kRecordReadBytes readable bytes there. It never looks for the line's end, which
+// makes it the faster one for a text of many lines.
+bool MatchTrackRecordAt(const char* line, TTrackRecordGroups& groups);
 
 }  // namespace routemill
