@@ -201,9 +201,11 @@ class TPointsInOrder {
   TTrackLineCounts counts_;
 };
 
+// One per core, but no more than keep a fast disk busy: each takes two blocks of memory.
 unsigned WorkerCount(const TTrackStreamOptions& options) {
+  constexpr unsigned kMostWorkers = 8;
   if (options.Workers != 0) return options.Workers;
-  return std::max(1u, std::thread::hardware_concurrency());
+  return std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
 }
 
 }  // namespace

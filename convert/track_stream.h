@@ -43,7 +43,7 @@ class TTrackPointSink {
 // For tests and benchmarks: 0 takes the default.
 struct TTrackStreamOptions {
   std::size_t BlockBytes = 0;  // bytes read at a time
-  unsigned Workers = 0;        // threads that match lines; by default one per core
+  unsigned Workers = 0;        // threads that match lines; by default one per core, at most 8
 };
 
 // Reads the rest of the track and hands its points to sink: the points SelectTrackPoints would
