@@ -11,7 +11,7 @@ void TSDIAppForm::FormShow(const TStartupEnvironment& environment) {
 }
 
 void TSDIAppForm::StartUp(const TStartupEnvironment& environment) {
-  ini_file_ = std::make_unique<IniFile>(SettingsFilePathFor(executable_path_));
+  ini_file_ = std::make_unique<IniFile>(SettingsFileFor(executable_path_));
   LoadIntoComponents(LoadSettings(*ini_file_));
   DetectTrackAssociation();
   const TCommandLine command_line = ReadCommandLine(environment.Arguments);

@@ -112,6 +112,12 @@ extern TFileWriteSeams g_file_write_seams;
 // True when a regular file (not a directory, device or pipe) exists at path.
 bool RegularFileExists(const std::string& path);
 
+// True when path is a folder in which this user may create files.
+bool FolderTakesNewFiles(const std::string& path);
+
+// Makes the folder and any missing folder above it. Returns 0 or the error code.
+int MakeDirectories(const std::string& directory);
+
 // True when both paths name the same existing file (also through links or other spellings).
 bool IsSameFile(const std::string& a, const std::string& b);
 

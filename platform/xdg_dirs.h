@@ -1,6 +1,6 @@
 #pragma once
-// The user's XDG base directories, and folders made below them (POSIX only: on Windows the
-// association lives in the registry alone).
+// The user's XDG base directories (POSIX only: on Windows the association lives in the registry
+// alone, and the settings beside the program).
 #include <string>
 
 namespace routemill {
@@ -11,7 +11,8 @@ std::string XdgConfigHome();
 // $XDG_DATA_HOME, or ~/.local/share when it is unset, empty or not an absolute path.
 std::string XdgDataHome();
 
-// Makes the folder and any missing folder above it. Returns 0 or the error code.
-int MakeDirectories(const std::string& directory);
+// $XDG_CONFIG_HOME/routemill: this program's own files of the user (the record of the .trk
+// association, the settings of an installed program).
+std::string ProgramConfigFolder();
 
 }  // namespace routemill

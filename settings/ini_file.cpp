@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "platform/errors.h"
+#include "platform/file_io.h"
+#include "platform/path_parts.h"
 #include "platform/profile.h"
 #include "platform/text_helpers.h"
 
@@ -67,7 +69,8 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
 
 }  // namespace
 
-IniFile::IniFile(std::string file_name) : file_name_(std::move(file_name)) {}
+IniFile::IniFile(std::string file_name, TFolder folder)
+    : file_name_(std::move(file_name)), folder_(folder) {}
 
 std::string IniFile::TReading::ReadString(const std::string& section, const std::string& key,
                                           const std::string& default_value) const {
@@ -100,8 +103,9 @@ void IniFile::WriteString(const std::string& section, const std::string& key,
                           const std::string& value) {
   if (pending_) {
     pending_->push_back({section, key, value});
-  } else if (!WriteProfileString(file_name_, section, key, value)) {
-    throw WriteError();
+  } else {
+    PrepareFolder();
+    if (!WriteProfileString(file_name_, section, key, value)) throw WriteError();
   }
 }
 
@@ -110,11 +114,17 @@ void IniFile::BeginUpdate() { pending_.emplace(); }
 void IniFile::EndUpdate() {
   const std::vector<TProfileEdit> edits = std::move(pending_).value_or(std::vector<TProfileEdit>{});
   pending_.reset();
+  if (!edits.empty()) PrepareFolder();
   if (WriteProfileEdits(file_name_, edits) < edits.size()) throw WriteError();
 }
 
 EIniFileException IniFile::WriteError() const {
   return EIniFileException("In " + file_name_ + " kann nicht geschrieben werden");
+}
+
+// A folder that cannot be made shows as the write error of the file in it.
+void IniFile::PrepareFolder() const {
+  if (folder_ == TFolder::kMadeOnWrite) MakeDirectories(std::string(DirectoryPart(file_name_)));
 }
 
 std::int32_t IniFile::ReadInteger(const std::string& section, const std::string& key,

@@ -30,7 +30,11 @@ class IniFile {
     TProfileReading profile_;
   };
 
-  explicit IniFile(std::string file_name);
+  // Whether the file's folder is there already, or made (with any folder above it) by the first
+  // write that needs it.
+  enum class TFolder { kExisting, kMadeOnWrite };
+
+  explicit IniFile(std::string file_name, TFolder folder = TFolder::kExisting);
 
   const std::string& FileName() const { return file_name_; }
 
@@ -64,8 +68,10 @@ class IniFile {
 
  private:
   EIniFileException WriteError() const;
+  void PrepareFolder() const;
 
   std::string file_name_;
+  TFolder folder_;
   std::optional<std::vector<TProfileEdit>> pending_;  // set while an update is open
 };
 

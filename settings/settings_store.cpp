@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
+#include "platform/file_io.h"
 #include "platform/path_parts.h"
+#include "platform/settings_folder.h"
 #include "settings/description_codec.h"
 #include "settings/settings_keys.h"
 
@@ -55,6 +58,16 @@ std::string SettingsFilePathFor(const std::string& executable_path) {
   const std::size_t dot = executable_path.rfind('.');
   const bool has_extension = dot != std::string::npos && dot >= name_start;
   return executable_path.substr(0, has_extension ? dot : executable_path.size()) + ".ini";
+}
+
+IniFile SettingsFileFor(const std::string& executable_path) {
+  std::string beside = SettingsFilePathFor(executable_path);
+  const std::optional<std::string> user_folder = UserSettingsFolder();
+  if (!user_folder || RegularFileExists(beside) ||
+      FolderTakesNewFiles(std::string(DirectoryPart(executable_path)))) {
+    return IniFile(std::move(beside));
+  }
+  return IniFile(*user_folder + "routemill.ini", IniFile::TFolder::kMadeOnWrite);
 }
 
 TConversionSettings LoadSettings(const IniFile& ini) {

@@ -11,6 +11,13 @@ namespace routemill {
 // The executable's path with its extension replaced by ".ini" (appended when it has none).
 std::string SettingsFilePathFor(const std::string& executable_path);
 
+// The settings file of the program at executable_path (a full path). A portable program keeps it
+// beside itself (SettingsFilePathFor) when that file exists or the program's folder takes new
+// files. Otherwise, for an installed program, it is routemill.ini in the user's settings folder
+// (platform/settings_folder.h), which the first store makes. Every program of Routemill opens its
+// settings through this with the window's executable path, so all of them find the same file.
+IniFile SettingsFileFor(const std::string& executable_path);
+
 // Reads every key of the record with its default (settings/settings_keys.h); transparency is
 // clamped to 0..255 and WidthText follows WidthIndex. The caller (the window) puts the values into
 // its controls in the order it needs.

@@ -26,7 +26,7 @@ bool StorableName(const std::string& name) {
 
 class RegFileRegistry final : public RegistryApi {
  public:
-  RegFileRegistry() : directory_(XdgConfigHome() + "/routemill"), file_(directory_ + "/hkcr.reg") {}
+  RegFileRegistry() : directory_(ProgramConfigFolder()), file_(directory_ + "/hkcr.reg") {}
 
   // Full access means that the key can be changed: a store that cannot be written opens no key
   // for it.

@@ -1,10 +1,9 @@
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 
+#include "platform/settings_folder.h"
 #include "platform/xdg_dirs.h"
 
 namespace routemill {
@@ -30,12 +29,8 @@ std::string XdgConfigHome() { return BaseDirectory("XDG_CONFIG_HOME", "/.config"
 
 std::string XdgDataHome() { return BaseDirectory("XDG_DATA_HOME", "/.local/share"); }
 
-int MakeDirectories(const std::string& directory) {
-  for (std::size_t slash = directory.find('/', 1);; slash = directory.find('/', slash + 1)) {
-    const std::string part = directory.substr(0, slash);
-    if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return errno;
-    if (slash == std::string::npos) return 0;
-  }
-}
+std::string ProgramConfigFolder() { return XdgConfigHome() + "/routemill"; }
+
+std::optional<std::string> UserSettingsFolder() { return ProgramConfigFolder() + "/"; }
 
 }  // namespace routemill

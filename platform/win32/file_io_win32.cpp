@@ -298,6 +298,48 @@ bool RegularFileExists(const std::string& path) {
          !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
 }
 
+bool FolderTakesNewFiles(const std::string& path) {
+  std::wstring folder = Wide(path);
+  const DWORD attributes = ::GetFileAttributesW(folder.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+    return false;
+  if (folder.back() != L'\\' && folder.back() != L'/') folder += L'\\';
+  // Access lists decide, and only the system reads them right: a file is made and removed again.
+  std::wstring probe_name;
+  FileHandle probe(CreateTemporaryFile(folder, probe_name));
+  if (!probe.valid()) return false;
+  probe.Close();
+  ::DeleteFileW(probe_name.c_str());
+  return true;
+}
+
+namespace {
+
+bool IsFolder(const std::wstring& path) {
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The full path without separators at its end; the folders above are made first when missing.
+int MakeWideDirectories(const std::wstring& path) {
+  if (::CreateDirectoryW(path.c_str(), nullptr)) return 0;
+  const int error = LastError();
+  if (error == ERROR_ALREADY_EXISTS) return IsFolder(path) ? 0 : error;
+  const std::size_t last = path.find_last_of(L"\\/");
+  if (error != ERROR_PATH_NOT_FOUND || last == std::wstring::npos) return error;
+  const int above = MakeWideDirectories(path.substr(0, last));
+  if (above != 0) return above;
+  return ::CreateDirectoryW(path.c_str(), nullptr) ? 0 : LastError();
+}
+
+}  // namespace
+
+int MakeDirectories(const std::string& directory) {
+  std::wstring path = FullWidePath(Wide(directory));
+  while (path.size() > 1 && (path.back() == L'\\' || path.back() == L'/')) path.pop_back();
+  return MakeWideDirectories(path);
+}
+
 namespace {
 
 // The volume and the file's number on it: what makes a file the same under every name.

@@ -10,14 +10,27 @@
 #include <string>
 #include <vector>
 
+#include "support/locked_folder.h"
+
 namespace {
 
 class ProgramRun {
  public:
-  ProgramRun() {
+  ProgramRun() : program_(Path("routemill")) {
     EXPECT_TRUE(folder_.isValid());
-    EXPECT_TRUE(QFile::copy(QStringLiteral(ROUTEMILL_EXECUTABLE), Path("routemill")));
+    EXPECT_TRUE(QFile::copy(QStringLiteral(ROUTEMILL_EXECUTABLE), program_));
     EXPECT_TRUE(QFile::copy(QStringLiteral(ROUTEMILL_QT_FACE), Path("routemill-qt.so")));
+  }
+
+  // Puts the program with its Qt face into a folder of its own, away from the run's files; returns
+  // the folder.
+  QString MoveProgramInto(const char* name) {
+    const QString folder = Path(name);
+    EXPECT_TRUE(QDir(Path("")).mkdir(folder));
+    EXPECT_TRUE(QFile::rename(program_, folder + QStringLiteral("/routemill")));
+    EXPECT_TRUE(QFile::rename(Path("routemill-qt.so"), folder + QStringLiteral("/routemill-qt.so")));
+    program_ = folder + QStringLiteral("/routemill");
+    return folder;
   }
 
   QString Path(const QString& name) const { return folder_.filePath(name); }
@@ -50,7 +63,7 @@ class ProgramRun {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder_.path());
-    process.start(Path("routemill"), arguments);
+    process.start(program_, arguments);
     ASSERT_TRUE(process.waitForFinished(60000)) << "the program did not end";
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
@@ -84,6 +97,7 @@ class ProgramRun {
 
  private:
   QTemporaryDir folder_;
+  QString program_;
   QStringList log_;
 };
 
@@ -199,6 +213,23 @@ TEST(AutomaticModeTest, SettingsThatCannotBeStoredAreReportedAndTheProgramStillE
             (QStringList{QStringLiteral("end-requested"),
                          QStringLiteral("error: In ") + run.Path("routemill.ini") +
                              QStringLiteral(" kann nicht geschrieben werden")}));
+}
+
+// An installed program, in a folder that takes no new files, keeps its settings in the user's
+// configuration folder and reads them back from there.
+TEST(AutomaticModeTest, AnInstalledProgramKeepsItsSettingsInTheUsersConfigurationFolder) {
+  ProgramRun run;
+  const QString program_folder = run.MoveProgramInto("bin");
+  const routemill::testing::LockedFolder locked(program_folder.toStdString());
+  if (!locked.Locked()) GTEST_SKIP() << "no folder here takes no new files";
+  const QString track = run.CopyTrack("track20080703_173036.trk");
+  run.Run({QStringLiteral("auto"), track}, false);
+  EXPECT_TRUE(run.ReadFile("track20080703_173036.kml").contains(QStringLiteral("</kml>")));
+  EXPECT_TRUE(run.ReadFile("config/routemill/routemill.ini").contains(QStringLiteral("trk=") + track));
+  EXPECT_EQ(QDir(program_folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+            (QStringList{QStringLiteral("routemill"), QStringLiteral("routemill-qt.so")}));
+  run.Run({});
+  EXPECT_EQ(run.Field("Edit1"), track);
 }
 
 TEST(AutomaticModeTest, QtOptionsOnTheCommandLineAreFileArguments) {

@@ -6,9 +6,6 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,7 +20,12 @@
 
 #include "platform/errors.h"
 #include "platform/file_errors.h"
+#include "platform/path_parts.h"
 #include "support/temp_dir.h"
+
+#ifndef _WIN32
+#include "support/locked_folder.h"
+#endif
 
 namespace routemill {
 namespace {
@@ -330,24 +332,11 @@ TEST_F(FileIoTest, WriteFileAtomicallyIntoAFolderWithoutWriteAccess) {
   EXPECT_THAT(Entries(), ElementsAre("old", "read-only"));
 }
 
-// Sets or clears the immutable flag of a folder, in which nothing can be created then, not even
-// by root; false where the file system or the process cannot.
-bool SetImmutable(const std::string& folder, bool on) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  int flags = 0;
-  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-  flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-  done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-  ::close(fd);
-  return done;
-}
-
 // The same through a folder in which no file can be created for any user.
 TEST_F(FileIoTest, WriteFileAtomicallyWritesInPlaceWhereNoFileCanBeCreated) {
   Write(file("locked/out.kml"), "old, longer bytes");
   ASSERT_EQ(::chmod(file("locked/out.kml").c_str(), 0640), 0);
-  if (!SetImmutable(file("locked"), true)) GTEST_SKIP() << "no immutable folders here";
+  if (!testing::SetImmutable(file("locked"), true)) GTEST_SKIP() << "no immutable folders here";
   struct Case {
     std::string name;
     int error;
@@ -363,7 +352,7 @@ TEST_F(FileIoTest, WriteFileAtomicallyWritesInPlaceWhereNoFileCanBeCreated) {
     const int error = WriteFileAtomically(path, "new");
     results.emplace_back(error, testing::ReadFile(path));
   }
-  ASSERT_TRUE(SetImmutable(file("locked"), false));
+  ASSERT_TRUE(testing::SetImmutable(file("locked"), false));
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(results[i].first, cases[i].error) << cases[i].name;
     EXPECT_EQ(results[i].second, cases[i].bytes) << cases[i].name;
@@ -476,6 +465,38 @@ TEST_F(FileIoTest, RegularFileExistsAndIsSameFile) {
   EXPECT_TRUE(IsSameFile(file("dir/../a"), file("a")));
   EXPECT_FALSE(IsSameFile(file("a"), file("b")));  // equal content is not the same file
   EXPECT_FALSE(IsSameFile(file("a"), file("none")));
+}
+
+// The test of the file layer that a program asks before it puts its settings into a folder.
+TEST_F(FileIoTest, FolderTakesNewFilesOnlyWhereOneCanBeCreated) {
+  fs::create_directory(file("open"));
+  fs::create_directory(file("locked"));
+  Write(file("a file"), "x");
+  struct Case {
+    std::string path;
+    bool takes_files;
+  };
+  std::vector<Case> cases = {
+      {file("open"), true},
+      {file("open") + kPathSeparators.front(), true},
+      {file("a file"), false},
+      {file("missing"), false},
+  };
+#ifndef _WIN32
+  const testing::LockedFolder locked(file("locked"));
+  if (locked.Locked()) cases.push_back({file("locked"), false});
+#endif
+  for (const Case& c : cases) EXPECT_EQ(FolderTakesNewFiles(c.path), c.takes_files) << c.path;
+  EXPECT_THAT(Entries(), ElementsAre("a file", "locked", "open"));  // nothing left behind
+}
+
+TEST_F(FileIoTest, MakeDirectoriesMakesEveryMissingFolderOnTheWay) {
+  EXPECT_EQ(MakeDirectories(file("a/b/c")), 0);
+  EXPECT_TRUE(fs::is_directory(file("a/b/c")));
+  EXPECT_EQ(MakeDirectories(file("a/b")), 0);  // already there
+  Write(file("a/f"), "x");
+  EXPECT_NE(MakeDirectories(file("a/f/g")), 0);
+  EXPECT_EQ(Read(file("a/f")), "x");
 }
 
 }  // namespace
