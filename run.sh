@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
-# Builds Routemill when needed and starts it with the given arguments.
+# Starts Routemill with the given arguments, after installing missing packages and building what
+# it needs (the program and its Qt face, not the tests) when needed.
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
-"$top/scripts/install-deps.sh"
-"$top/scripts/build.sh" build -DCMAKE_BUILD_TYPE=Release >/dev/null
-exec "$top/build/app/routemill" "$@"
+build=$top/build
+"$top/scripts/install-deps.sh" run
+# Once configured, the tree configures itself again when a CMake file changes.
+[ -f "$build/build.ninja" ] ||
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+if ! log=$(cmake --build "$build" --target routemill routemill_qt 2>&1); then
+  printf '%s\n' "$log" >&2
+  exit 1
+fi
+exec "$build/app/routemill" "$@"

@@ -1,26 +1,44 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Routemill need.
-# Does nothing when every package is already present.
+# Installs the Debian packages Routemill needs: "scripts/install-deps.sh run" those that building
+# and running the program need (./run.sh); with no argument every package, the tests' too
+# (./test.sh). Does nothing when every package is already present.
 set -euo pipefail
 
-packages=(
+# Building and running the program. Configuring the build tree finds the libraries of the tests
+# and benchmarks as well, so they are here too.
+run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libpcre2-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libxml2-dev libxml2-utils gdal-bin
-  fonts-wine shared-mime-info desktop-file-utils xdg-utils libfile-mimeinfo-perl libglib2.0-bin
-  locales
+  googletest libgtest-dev libgmock-dev libbenchmark-dev libxml2-dev
+  # The window's font; the tools that registering .trk files runs.
+  fonts-wine shared-mime-info desktop-file-utils
+)
+# Running the tests.
+test_packages=(
+  libxml2-utils gdal-bin xdg-utils libfile-mimeinfo-perl libglib2.0-bin locales
   # The fuzzing tree: clang with its runtime libraries (libFuzzer, AddressSanitizer, UBSan).
   clang libclang-rt-14-dev
   # The Windows build: cross compiler, Wine to run its tests, a display and screenshots for its
   # window tests (xvfb-run needs xauth), the installer compiler, and dpkg-source for the PCRE2
-  # source package.
+  # source package. dpkg-shlibdeps of the same package names the Debian package's dependencies.
   g++-mingw-w64-x86-64-posix wine xvfb xauth xdotool imagemagick nsis dpkg-dev
 )
 
+case ${1:-all} in
+  run) packages=("${run_packages[@]}") ;;
+  all) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [run|all]" >&2; exit 2 ;;
+esac
+
+# One query for all of them: the second letter of the abbreviated status is "i" once a package
+# is installed. Packages dpkg has never heard of are not listed.
+declare -A installed=()
+while read -r name status; do
+  [ "${status:1:1}" = i ] && installed[$name]=1
+done < <(dpkg-query -W -f='${Package} ${db:Status-Abbrev}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
