@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <string>
 
 #include "platform/errors.h"
@@ -128,6 +129,38 @@ TEST(IniFile, FailedWritesRaiseTheSettingsFileError) {
     }
   }
   EXPECT_NO_THROW(ini.DeleteKey("s", "k"));
+}
+
+// The folders on the way come with the first write, alone or in an update, when asked for.
+TEST(IniFile, AFolderMadeOnWriteComesWithTheFirstWrite) {
+  struct Case {
+    const char* name;
+    IniFile::TFolder folder;
+    bool in_update;
+    bool written;
+  };
+  const Case cases[] = {
+      {"made by a write", IniFile::TFolder::kMadeOnWrite, false, true},
+      {"made by an update", IniFile::TFolder::kMadeOnWrite, true, true},
+      {"existing, by a write", IniFile::TFolder::kExisting, false, false},
+      {"existing, by an update", IniFile::TFolder::kExisting, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    IniFile ini(dir.Path("a/b/x.ini"), c.folder);
+    EXPECT_FALSE(ini.ValueExists("s", "k"));
+    try {
+      if (c.in_update) ini.BeginUpdate();
+      ini.WriteString("s", "k", "v");
+      if (c.in_update) ini.EndUpdate();
+      EXPECT_TRUE(c.written);
+    } catch (const EIniFileException& error) {
+      EXPECT_FALSE(c.written) << error.what();
+    }
+    EXPECT_EQ(ReadFile(ini.FileName()), c.written ? std::optional<std::string>("[s]\r\nk=v\r\n")
+                                                  : std::nullopt);
+  }
 }
 
 TEST_F(IniFileValues, AnUpdateWritesItsValuesTogetherUpToARefusedOne) {
