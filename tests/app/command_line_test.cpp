@@ -28,7 +28,8 @@ class ProgramRun {
     const QString folder = Path(name);
     EXPECT_TRUE(QDir(Path("")).mkdir(folder));
     EXPECT_TRUE(QFile::rename(program_, folder + QStringLiteral("/routemill")));
-    EXPECT_TRUE(QFile::rename(Path("routemill-qt.so"), folder + QStringLiteral("/routemill-qt.so")));
+    EXPECT_TRUE(
+        QFile::rename(Path("routemill-qt.so"), folder + QStringLiteral("/routemill-qt.so")));
     program_ = folder + QStringLiteral("/routemill");
     return folder;
   }
@@ -225,7 +226,8 @@ TEST(AutomaticModeTest, AnInstalledProgramKeepsItsSettingsInTheUsersConfiguratio
   const QString track = run.CopyTrack("track20080703_173036.trk");
   run.Run({QStringLiteral("auto"), track}, false);
   EXPECT_TRUE(run.ReadFile("track20080703_173036.kml").contains(QStringLiteral("</kml>")));
-  EXPECT_TRUE(run.ReadFile("config/routemill/routemill.ini").contains(QStringLiteral("trk=") + track));
+  EXPECT_TRUE(
+      run.ReadFile("config/routemill/routemill.ini").contains(QStringLiteral("trk=") + track));
   EXPECT_EQ(QDir(program_folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
             (QStringList{QStringLiteral("routemill"), QStringLiteral("routemill-qt.so")}));
   run.Run({});

@@ -158,8 +158,8 @@ TEST(IniFile, AFolderMadeOnWriteComesWithTheFirstWrite) {
     } catch (const EIniFileException& error) {
       EXPECT_FALSE(c.written) << error.what();
     }
-    EXPECT_EQ(ReadFile(ini.FileName()), c.written ? std::optional<std::string>("[s]\r\nk=v\r\n")
-                                                  : std::nullopt);
+    EXPECT_EQ(ReadFile(ini.FileName()),
+              c.written ? std::optional<std::string>("[s]\r\nk=v\r\n") : std::nullopt);
   }
 }
 
