@@ -1,5 +1,6 @@
 #pragma once
 // Where the bytes of a document go as it is written.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,30 @@ class TDocumentFile final : public TDocumentOutput {
 
  private:
   TAtomicFileWriter file_;
+};
+
+// Gathers the small texts of a document and hands them on to out about a megabyte at a time.
+class TDocumentPieces final : public TDocumentOutput {
+ public:
+  explicit TDocumentPieces(TDocumentOutput& out) : out_(out) { text_.reserve(kBytes + 4096); }
+  void Write(std::string_view bytes) override {
+    text_ += bytes;
+    HandOnIfFull();
+  }
+  // The text not yet handed on, to append to.
+  std::string& Text() { return text_; }
+  void HandOnIfFull() {
+    if (text_.size() >= kBytes) HandOn();
+  }
+  void HandOn() {
+    out_.Write(text_);
+    text_.clear();
+  }
+
+ private:
+  static constexpr std::size_t kBytes = std::size_t{1} << 20;
+  TDocumentOutput& out_;
+  std::string text_;
 };
 
 // Collects the document in memory.

@@ -6,103 +6,33 @@
 #include <memory>
 #include <string_view>
 
-#include "convert/xml_text.h"
-#include "platform/codepage.h"
+#include "convert/kml_text.h"
 #include "platform/file_io.h"
 #include "platform/system_colors.h"
 
 namespace routemill {
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
-
-// A text of the settings as it may stand in the file: UTF-8 that XML accepts.
-std::string DocumentText(const std::string& ansi_text) {
-  return XmlSafeUtf8(AnsiToUtf8(ansi_text));
-}
-
-void AppendLine(std::string& out, std::string_view line) {
-  out += line;
-  out += kLineEnd;
-}
-
-void AppendElementLine(std::string& out, std::string_view tag, const std::string& ansi_text) {
-  out += '<';
-  out += tag;
-  out += '>';
-  AppendEscapedText(out, DocumentText(ansi_text));
-  out += "</";
-  out += tag;
-  out += '>';
-  out += kLineEnd;
-}
-
-std::string_view AltitudeModeLine(THeightMode mode) {
-  switch (mode) {
-    case THeightMode::hmAltitude:
-      return "<altitudeMode>absolute</altitudeMode>";
-    case THeightMode::hmSpeed:
-      return "<altitudeMode>relativeToGround</altitudeMode>";
-    case THeightMode::hmClamped:
-      break;
-  }
-  return "<altitudeMode>clampToGround</altitudeMode>";  // KML's name for it
-}
-
 constexpr std::size_t kPieceBytes = 1 << 20;
 
-std::size_t CoordinateLineBytes(const TTrackPoint& point) {
-  return point.Longitude.size() + point.Latitude.size() + point.Height.size() + 4;
-}
-
-char* Put(char* at, std::string_view text) {
-  std::memcpy(at, text.data(), text.size());
-  return at + text.size();
-}
-
-// "longitude,latitude,height" and CR LF at at, which has room for CoordinateLineBytes.
-char* PutCoordinateLine(char* at, const TTrackPoint& point) {
-  at = Put(at, point.Longitude);
-  *at++ = ',';
-  at = Put(at, point.Latitude);
-  *at++ = ',';
-  at = Put(at, point.Height);
-  return Put(at, kLineEnd);
-}
-
 void AppendHead(std::string& out, const TConversionSettings& settings) {
-  AppendLine(out, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-  AppendLine(out, "<kml xmlns=\"http://earth.google.com/kml/2.0\">");
-  AppendLine(out, "<Folder>");
-  AppendElementLine(out, "name", settings.FolderName);
-  AppendLine(out, "<open>1</open>");
-  AppendLine(out, "<Placemark>");
-  AppendElementLine(out, "name", settings.PlacemarkName);
-  out += "<description><![CDATA[";
-  AppendCdataText(out, DocumentText(settings.Description));
-  AppendLine(out, "]]></description>");
-  AppendLine(out, "<Style>");
-  AppendLine(out, "<LineStyle>");
-  AppendLine(out, "<color>" + KmlColorText(settings.LineColor, settings.Transparency) + "</color>");
-  AppendElementLine(out, "width", settings.WidthText);
-  AppendLine(out, "</LineStyle>");
-  AppendLine(out, "<PolyStyle>");
-  AppendLine(out, "<outline>1</outline>");
-  AppendLine(out, "<fill>0</fill>");
-  AppendLine(out, "</PolyStyle>");
-  AppendLine(out, "</Style>");
-  AppendLine(out, "<LineString>");
-  AppendLine(out, settings.Extrude ? "<extrude>1</extrude>" : "<extrude>0</extrude>");
-  AppendLine(out, AltitudeModeLine(HeightModeOf(settings)));
-  AppendLine(out, "<coordinates>");
+  AppendKmlLine(out, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+  AppendKmlLine(out, "<kml xmlns=\"http://earth.google.com/kml/2.0\">");
+  AppendKmlLine(out, "<Folder>");
+  AppendKmlElement(out, "name", settings.FolderName);
+  AppendKmlLine(out, "<open>1</open>");
+  AppendKmlLine(out, "<Placemark>");
+  AppendKmlElement(out, "name", settings.PlacemarkName);
+  AppendKmlDescription(out, settings.Description);
+  AppendKmlStyle(out, KmlColorText(settings.LineColor, settings.Transparency), settings.WidthText);
+  AppendLineStringStart(out, settings);
 }
 
 void AppendTail(std::string& out) {
-  AppendLine(out, "</coordinates>");
-  AppendLine(out, "</LineString>");
-  AppendLine(out, "</Placemark>");
-  AppendLine(out, "</Folder>");
-  AppendLine(out, "</kml>");
+  AppendLineStringEnd(out);
+  AppendKmlLine(out, "</Placemark>");
+  AppendKmlLine(out, "</Folder>");
+  AppendKmlLine(out, "</kml>");
 }
 
 }  // namespace

@@ -10,12 +10,16 @@ run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libpcre2-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libxml2-dev
+  # The converter's extras: KMZ archives.
+  libzip-dev
   # The window's font; the tools that registering .trk files runs.
   fonts-wine shared-mime-info desktop-file-utils
 )
 # Running the tests.
 test_packages=(
   libxml2-utils gdal-bin xdg-utils libfile-mimeinfo-perl libglib2.0-bin locales
+  # GPX of the converter's extras read back by an independent reader.
+  gpsbabel
   # The fuzzing tree: clang with its runtime libraries (libFuzzer, AddressSanitizer, UBSan).
   clang libclang-rt-14-dev
   # The Windows build: cross compiler, Wine to run its tests, a display and screenshots for its

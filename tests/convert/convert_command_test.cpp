@@ -12,6 +12,9 @@
 
 #include "parsed_kml.h"
 #include "platform/errors.h"
+#ifndef _WIN32
+#include "read_back.h"
+#endif
 #include "support/temp_dir.h"
 
 namespace routemill {
@@ -100,15 +103,7 @@ TEST(ConvertTrackFile, MissingInputRaisesOpenErrorAndWritesNothing) {
 }
 
 #ifndef _WIN32  // GDAL's command-line tools are a Linux package here
-std::string RunCommand(const std::string& command) {
-  std::unique_ptr<FILE, decltype(&::pclose)> pipe(::popen(command.c_str(), "r"), &::pclose);
-  if (!pipe) return {};
-  std::string output;
-  char buffer[4096];
-  while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe.get()))
-    output.append(buffer, got);
-  return output;
-}
+using testing::RunCommand;
 
 // GDAL reads the written file as an independent KML reader: one line string through all 41
 // positions of the track, in order, with the altitude as third coordinate.

@@ -168,6 +168,20 @@ TEST(SelectTrackPoints, RepeatNullAndNonMatchingLines) {
   }
 }
 
+// The writers of times, filters and segments read the record's other fields from the point:
+// those of the line the point came from, whatever the height mode.
+TEST(SelectTrackPoints, PointsCarryTheOtherFieldsOfTheirLine) {
+  const TTrackLineList lines = {kRecord, "1, 235959, 3.5, 4.5, -5, 6.25, 7, 8.5, 0"};
+  const TTrackPoints points = SelectTrackPoints(lines, THeightMode::hmSpeed);
+  ASSERT_EQ(points.size(), 2u);
+  EXPECT_THAT((std::vector<std::string_view>{points[0].Time, points[0].Altitude, points[0].Speed,
+                                              points[0].Satellites}),
+              ElementsAre("345", "120.5", "36", "9"));
+  EXPECT_THAT((std::vector<std::string_view>{points[1].Time, points[1].Altitude, points[1].Speed,
+                                              points[1].Satellites}),
+              ElementsAre("235959", "-5", "6.25", "0"));
+}
+
 TEST(SelectTrackPoints, SameRecordsWhateverTheLineBreaks) {
   const std::string second = "1, 2, 3.5, 4.5, 5, 6, 7, 8.5, 9";
   const std::vector<std::string> expected = {"8.123456,50.123456,120.5", "3.5,4.5,5"};
