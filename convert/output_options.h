@@ -46,9 +46,10 @@ struct TOutputOptions {
   }
 };
 
-// Converts as ConvertTrackFile does, with the extras of options. Raises the file errors of
-// reading and saving, and EConversionOptionError (a message for the user) when an option cannot
-// be applied to this track, such as times without a date in the file's name.
+// Converts as ConvertTrackFile does, with the extras of options; the counts' Points are the
+// points written, Filtered those the filter left out. Raises the file errors of reading and
+// saving, and EConversionOptionError (a message for the user) when an option cannot be applied to
+// this track, such as times without a date in the file's name; then no file is written.
 TTrackLineCounts ConvertTrackFileWith(const TConversionSettings& settings,
                                       const TOutputOptions& options,
                                       const TTrackStreamOptions& stream = {});
