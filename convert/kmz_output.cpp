@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <memory>
 
 #include "platform/errors.h"
 #include "platform/file_io.h"
@@ -37,6 +36,7 @@ zip_int64_t SeekWrite(TArchiveScratch& archive, void* data, zip_uint64_t length)
   return 0;
 }
 
+// libzip's commands to the scratch archive.
 zip_int64_t ArchiveCommand(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
   TArchiveScratch& archive = *static_cast<TArchiveScratch*>(state);
   try {
@@ -82,51 +82,88 @@ zip_int64_t ArchiveCommand(void* state, void* data, zip_uint64_t length, zip_sou
   }
 }
 
-[[noreturn]] void RaiseArchiveError(const std::string& path, zip_error_t* error) {
-  if (zip_error_system_type(error) == ZIP_ET_SYS) RaiseCreateError(path, zip_error_code_system(error));
-  throw EFCreateError("Datei \"" + FullPath(path) + "\" kann nicht erstellt werden. " +
-                      zip_error_strerror(error));
+[[noreturn]] void RaiseArchiveError(const std::string& path, const zip_error_t* error) {
+  zip_error_t copy;
+  zip_error_init(&copy);
+  zip_error_set(&copy, zip_error_code_zip(error), zip_error_code_system(error));
+  if (zip_error_system_type(&copy) == ZIP_ET_SYS) RaiseCreateError(path, zip_error_code_system(&copy));
+  const std::string reason = zip_error_strerror(&copy);
+  zip_error_fini(&copy);
+  throw EFCreateError("Datei \"" + FullPath(path) + "\" kann nicht erstellt werden. " + reason);
 }
 
-// Packs the document's bytes as doc.kml into the archive.
-void Pack(TScratchFile& document, TArchiveScratch& archive, const std::string& path) {
-  zip_source_t* archive_source = zip_source_function_create(&ArchiveCommand, &archive, nullptr);
-  if (archive_source == nullptr) RaiseArchiveError(path, &archive.error);
-  zip_error_t error;
-  zip_error_init(&error);
-  std::unique_ptr<zip_error_t, decltype(&zip_error_fini)> error_scope(&error, &zip_error_fini);
-  zip_t* zip = zip_open_from_source(archive_source, ZIP_TRUNCATE, &error);
-  if (zip == nullptr) {
-    zip_source_free(archive_source);
-    RaiseArchiveError(path, &error);
+// A new archive open in libzip, written into the scratch archive at Close; discarded unless
+// closed.
+class TZipArchive {
+ public:
+  TZipArchive(TArchiveScratch& scratch, const std::string& path) : scratch_(scratch), path_(path) {
+    zip_error_t error;
+    zip_error_init(&error);
+    const TErrorScope scope{&error};
+    zip_source_t* source = zip_source_function_create(&ArchiveCommand, &scratch, &error);
+    if (source != nullptr) zip_ = zip_open_from_source(source, ZIP_TRUNCATE, &error);
+    if (zip_ == nullptr) {
+      zip_source_free(source);
+      RaiseArchiveError(path_, &error);
+    }
   }
-  const auto size = static_cast<zip_int64_t>(document.Size());
-  std::FILE* bytes = document.Release();
-  zip_source_t* entry = zip_source_filep_create(bytes, 0, size, &error);
-  if (entry == nullptr) std::fclose(bytes);  // taken over only by a source that was made
-  if (entry == nullptr || zip_file_add(zip, "doc.kml", entry, ZIP_FL_ENC_UTF_8) < 0) {
-    if (entry != nullptr) zip_error_set(&error, zip_error_code_zip(zip_get_error(zip)), 0);
-    zip_source_free(entry);
-    zip_discard(zip);
-    RaiseArchiveError(path, &error);
+  TZipArchive(const TZipArchive&) = delete;
+  TZipArchive& operator=(const TZipArchive&) = delete;
+  ~TZipArchive() {
+    if (zip_ != nullptr) zip_discard(zip_);
   }
-  if (zip_close(zip) < 0) {
-    zip_error_set(&error, zip_error_code_zip(zip_get_error(zip)),
-                  zip_error_code_system(zip_get_error(zip)));
-    zip_discard(zip);
-    if (archive.failure) std::rethrow_exception(archive.failure);
-    RaiseArchiveError(path, &error);
+
+  // Adds the document's bytes as doc.kml, deflated at zlib's usual level (libzip's own default,
+  // the best compression, takes several times as long for a few per cent).
+  void AddDocument(TScratchFile& document) {
+    const auto size = static_cast<zip_int64_t>(document.Size());
+    std::FILE* bytes = document.Release();
+    zip_source_t* entry = zip_source_filep_create(bytes, 0, size, nullptr);
+    if (entry == nullptr) {
+      std::fclose(bytes);  // taken over only by a source that was made
+      RaiseArchiveError(path_, zip_get_error(zip_));
+    }
+    const zip_int64_t index = zip_file_add(zip_, "doc.kml", entry, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+      zip_source_free(entry);
+      Raise();
+    }
+    if (zip_set_file_compression(zip_, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 6) < 0)
+      Raise();
   }
-}
+
+  void Close() {
+    if (zip_close(zip_) < 0) Raise();
+    zip_ = nullptr;
+  }
+
+ private:
+  struct TErrorScope {
+    zip_error_t* error;
+    ~TErrorScope() { zip_error_fini(error); }
+  };
+
+  // The error of the scratch archive when it failed, else libzip's.
+  [[noreturn]] void Raise() const {
+    if (scratch_.failure) std::rethrow_exception(scratch_.failure);
+    RaiseArchiveError(path_, zip_get_error(zip_));
+  }
+
+  TArchiveScratch& scratch_;
+  const std::string& path_;
+  zip_t* zip_ = nullptr;
+};
 
 }  // namespace
 
 TKmzFile::TKmzFile(const std::string& path) : path_(path), target_(path) {}
 
 void TKmzFile::Commit() {
-  TArchiveScratch archive;
-  Pack(document_, archive, path_);
-  archive.file.CopyTo(target_);
+  TArchiveScratch scratch;
+  TZipArchive archive(scratch, path_);
+  archive.AddDocument(document_);
+  archive.Close();
+  scratch.file.CopyTo(target_);
   target_.Commit();
 }
 

@@ -40,15 +40,16 @@ double GreatCircleKm(double latitude1, double longitude1, double latitude2, doub
 TPointFilter::TPointFilter(double max_speed_kmh, TTrackPointSink& next)
     : max_speed_kmh_(max_speed_kmh), next_(next) {}
 
+// The runs of points kept are handed on as they stand, without a copy.
 void TPointFilter::AddPoints(std::span<const TTrackPoint> points) {
-  batch_.clear();
-  for (const TTrackPoint& point : points) {
-    if (Keeps(point))
-      batch_.push_back(point);
-    else
-      ++filtered_;
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (Keeps(points[i])) continue;
+    ++filtered_;
+    if (i > run) next_.AddPoints(points.subspan(run, i - run));
+    run = i + 1;
   }
-  if (!batch_.empty()) next_.AddPoints(batch_);
+  if (points.size() > run) next_.AddPoints(points.subspan(run));
 }
 
 bool TPointFilter::Keeps(const TTrackPoint& point) {

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <vector>
 
 #include "convert/track_stream.h"
 
@@ -41,7 +40,6 @@ class TPointFilter final : public TTrackPointSink {
   TTrackPointSink& next_;
   std::optional<TFix> kept_;
   std::optional<TFix> jumped_;
-  std::vector<TTrackPoint> batch_;
   std::uint64_t filtered_ = 0;
 };
 
