@@ -24,7 +24,7 @@ std::string DateText(const TTrackDate& date) {
 }
 
 void CheckOptionValues(const TOutputOptions& options) {
-  if (!(options.MaxSpeedKmh > 0) || std::isinf(options.MaxSpeedKmh))
+  if (options.Filter && (!(options.MaxSpeedKmh > 0) || std::isinf(options.MaxSpeedKmh)))
     throw EConversionOptionError("The highest speed of the filter must be a number above 0 km/h.");
   if (options.SplitGapSeconds &&
       (!(*options.SplitGapSeconds >= 0) || std::isinf(*options.SplitGapSeconds)))
