@@ -254,17 +254,26 @@ double Median(std::vector<double> values) {
 
 std::string Self() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
 
-// A whole conversion in a fresh process against `cat track > /dev/null`, in alternating runs.
+// A whole conversion in a fresh process against `cat track > /dev/null`, in alternating runs:
+// replacing the document of the run before (whose cached pages the system then frees), and into
+// a new file.
 double FreshProcessRatio() {
   const std::string& track = BenchFiles::Get().Track(kMillion);
-  std::vector<double> converting, reading;
+  const std::string output = BenchFiles::Get().Output();
+  std::vector<double> replacing, creating, reading;
   for (int run = 0; run < 11; ++run) {
-    converting.push_back(RunChild({Self(), "--convert", track, BenchFiles::Get().Output()}).ms);
+    replacing.push_back(RunChild({Self(), "--convert", track, output}).ms);
+    std::filesystem::remove(output);
+    creating.push_back(RunChild({Self(), "--convert", track, output}).ms);
     reading.push_back(RunChild({"cat", track}, "/dev/null").ms);
   }
-  std::printf("fresh process: conversion %.1f ms, cat > /dev/null %.1f ms (medians of 11)\n",
-              Median(converting), Median(reading));
-  return Median(converting) / Median(reading);
+  std::printf(
+      "fresh process: conversion %.1f ms replacing the document, %.1f ms into a new file; "
+      "cat > /dev/null %.1f ms (medians of 11)\n",
+      Median(replacing), Median(creating), Median(reading));
+  std::printf("fresh-process conversion into a new file / cat > /dev/null: %.2f\n",
+              Median(creating) / Median(reading));
+  return Median(replacing) / Median(reading);
 }
 
 // The whole peak resident size of a fresh process that converts the file.
@@ -326,7 +335,8 @@ int main(int argc, char** argv) {
     if (reporter.Ms("BM_WholeChain10M") > 0)
       std::printf("10M-line track / 1M-line track: %.2f (target at most 10.5)\n",
                   reporter.Ms("BM_WholeChain10M") / chain);
-    std::printf("fresh-process conversion / cat > /dev/null: %.2f (target at most 4)\n",
+    std::printf("fresh-process conversion replacing the document / cat > /dev/null: %.2f "
+                "(target at most 4)\n",
                 FreshProcessRatio());
     PrintPeakMemory(with_30m);
   }

@@ -44,7 +44,7 @@ constexpr TFieldShape kTwoDigitDecimal{false, 2, 8, true};  // field 8
 
 // Whether the text [start, end) fits the shape in full.
 template <TFieldShape kShape>
-bool Fits(const char* bytes, const TByteMask& digits, std::size_t start, std::size_t end) {
+[[gnu::always_inline]] inline bool Fits(const char* bytes, const TByteMask& digits, std::size_t start, std::size_t end) {
   if (kShape.Signed && start < end && bytes[start] == '-') ++start;
   if (start >= end || end - start > 16) return false;  // no field is that long
   const std::size_t length = end - start;
