@@ -20,7 +20,8 @@
 namespace routemill {
 namespace {
 
-constexpr std::size_t kDefaultBlockBytes = 1 << 20;
+// A block and its point lines stay in the cache of the core that works on them.
+constexpr std::size_t kDefaultBlockBytes = 256 << 10;
 // "1, 1, 1.1, 1.1, 1, 1, 1, 1.1, 1" and a line break.
 constexpr std::size_t kShortestRecordLine = 32;
 
