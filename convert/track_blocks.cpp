@@ -18,6 +18,7 @@ TTrackBlockReader::TTrackBlockReader(TFileReader& file, std::size_t block_bytes)
 std::size_t TTrackBlockReader::ReadMore(char* bytes, bool& at_end) {
   for (;;) {
     std::size_t got = file_.Read(bytes, block_bytes_);
+    file_bytes_read_ += got;
     at_end = got < block_bytes_;
     if (const void* zero = std::memchr(bytes, '\0', got)) {  // a byte 0 ends the text
       got = static_cast<std::size_t>(static_cast<const char*>(zero) - bytes);

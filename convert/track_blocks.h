@@ -2,6 +2,7 @@
 // Cutting the text of a track file into blocks of whole lines, so that each block can be split and
 // matched on its own.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -36,6 +37,9 @@ class TTrackBlockReader {
   // ended and no line is left. Raises EFOpenError when the file cannot be read.
   bool Fill(TTrackBlock& block);
 
+  // The bytes read from the file so far.
+  std::uint64_t FileBytesRead() const { return file_bytes_read_; }
+
  private:
   bool FillLines(TTrackBlock& block);
   // Reads the next bytes after the carried start of a line; their count, and whether the text
@@ -51,6 +55,7 @@ class TTrackBlockReader {
   bool skipping_ = false;  // the rest of the carried line is dropped up to its line break
   bool after_cr_ = false;  // an LF at the start of the next bytes is part of a CR LF pair
   bool ended_ = false;
+  std::uint64_t file_bytes_read_ = 0;
 };
 
 }  // namespace routemill

@@ -209,6 +209,13 @@ unsigned WorkerCount(const TTrackStreamOptions& options) {
   return std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
 }
 
+void ReportBytesRead(const TTrackBlockReader& reader, const TTrackStreamOptions& options,
+                     std::uint64_t& reported) {
+  const std::uint64_t read = reader.FileBytesRead();
+  if (options.BytesRead && read > reported) options.BytesRead(read - reported);
+  reported = read;
+}
+
 }  // namespace
 
 TTrackLineCounts StreamTrackPoints(TFileReader& track, THeightMode mode, TTrackPointSink& sink,
@@ -232,10 +239,12 @@ TTrackLineCounts StreamTrackPoints(TFileReader& track, THeightMode mode, TTrackP
 
   TMatchingThreads threads(workers, mode, sink);  // joined before the slots go
   bool more = true;
+  std::uint64_t reported = 0;
   for (;;) {
     while (more && !free_slots.empty()) {
       TSlot& slot = *free_slots.back();
       more = reader.Fill(slot.Block);
+      ReportBytesRead(reader, options, reported);
       if (!more) break;
       free_slots.pop_back();
       threads.Submit(slot);

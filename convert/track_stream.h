@@ -4,6 +4,7 @@
 // track's size.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -40,10 +41,12 @@ class TTrackPointSink {
   virtual void AddPointLines(std::string_view /*lines*/) {}
 };
 
-// For tests and benchmarks: 0 takes the default.
+// 0 takes the default.
 struct TTrackStreamOptions {
   std::size_t BlockBytes = 0;  // bytes read at a time
   unsigned Workers = 0;        // threads that match lines; by default one per core, at most 8
+  // Told how many more bytes of the file have been read, block by block, for a progress display.
+  std::function<void(std::size_t bytes)> BytesRead;
 };
 
 // Reads the rest of the track and hands its points to sink: the points SelectTrackPoints would

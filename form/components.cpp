@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "form/color_entries.h"
+#include "convert/color_entries.h"
 
 namespace routemill {
 namespace {

@@ -135,7 +135,7 @@ class TPanel : public TControl {
 };
 
 // The line-colour list. Its first entry, the custom entry, holds any colour value; the others
-// hold those of the colour table (form/color_entries.h).
+// hold those of the colour table (convert/color_entries.h).
 class TColorBox : public TControl {
  public:
   using TControl::TControl;

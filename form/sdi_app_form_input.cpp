@@ -1,7 +1,7 @@
 // Input from a face: each call is one guarded command on the components.
 #include <stdexcept>
 
-#include "form/color_entries.h"
+#include "convert/color_entries.h"
 #include "form/sdi_app_form.h"
 #include "platform/system_colors.h"
 

@@ -12,6 +12,8 @@ run_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev libxml2-dev
   # The converter's extras: KMZ archives.
   libzip-dev
+  # The command-line converter's parser (header-only).
+  libcli11-dev
   # The window's font; the tools that registering .trk files runs.
   fonts-wine shared-mime-info desktop-file-utils
 )

@@ -47,9 +47,9 @@ std::optional<std::uint32_t> ParseDecimalDigits(std::string_view digits, std::ui
   return static_cast<std::uint32_t>(value);
 }
 
-// An integer as the settings file has always read it: leading spaces, an optional sign, then
-// decimal digits or hexadecimal ones after "$", "x", "X", "0x" or "0X"; nothing may follow.
-std::optional<std::int32_t> ParseInteger(std::string_view text) {
+}  // namespace
+
+std::optional<std::int32_t> ParseIntegerValue(std::string_view text) {
   text = TrimmedLeft(text, " ");
   const bool negative = !text.empty() && text.front() == '-';
   if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
@@ -67,8 +67,6 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
   return static_cast<std::int32_t>(pattern);
 }
 
-}  // namespace
-
 IniFile::IniFile(std::string file_name, TFolder folder)
     : file_name_(std::move(file_name)), folder_(folder) {}
 
@@ -79,7 +77,7 @@ std::string IniFile::TReading::ReadString(const std::string& section, const std:
 
 std::int32_t IniFile::TReading::ReadInteger(const std::string& section, const std::string& key,
                                             std::int32_t default_value) const {
-  return ParseInteger(ReadString(section, key, "")).value_or(default_value);
+  return ParseIntegerValue(ReadString(section, key, "")).value_or(default_value);
 }
 
 bool IniFile::TReading::ReadBool(const std::string& section, const std::string& key,

@@ -5,12 +5,17 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/errors.h"
 #include "platform/profile.h"
 
 namespace routemill {
+
+// An integer as the settings file has always read it: leading spaces, an optional sign, then
+// decimal digits or hexadecimal ones after "$", "x", "X", "0x" or "0X"; nothing may follow.
+std::optional<std::int32_t> ParseIntegerValue(std::string_view text);
 
 class IniFile {
  public:

@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QStyledItemDelegate>
 
-#include "form/color_entries.h"
+#include "convert/color_entries.h"
 #include "form/components.h"
 #include "platform/system_colors.h"
 #include "ui/list_rows.h"

@@ -1,6 +1,6 @@
 #include "ui_win32/color_list.h"
 
-#include "form/color_entries.h"
+#include "convert/color_entries.h"
 #include "platform/system_colors.h"
 #include "ui_win32/wide_text.h"
 

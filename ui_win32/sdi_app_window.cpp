@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "form/color_entries.h"
+#include "convert/color_entries.h"
 #include "ui_win32/about_box.h"
 #include "ui_win32/color_list.h"
 #include "ui_win32/sdi_app_window_layout.h"

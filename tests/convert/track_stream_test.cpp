@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -205,6 +206,18 @@ TEST_F(TrackStreamTest, CountsSayWhatBecameOfEachLine) {
   EXPECT_EQ(result.repeats, 2u);
   EXPECT_EQ(result.null_positions, 1u);
   EXPECT_EQ(result.not_records, 2u);
+}
+
+// A progress display learns of the file's bytes as the blocks are read, long lines included.
+TEST_F(TrackStreamTest, TheBytesReadAreToldBlockByBlock) {
+  const std::string text = kRecord + std::string(300, '7') + "\r\n" + kOther + "\r\n" + kRecord;
+  const std::string path = TrackFile(text);
+  std::vector<std::size_t> told;
+  TTrackStreamOptions options{64, 2};
+  options.BytesRead = [&told](std::size_t bytes) { told.push_back(bytes); };
+  StreamedResult(path, THeightMode::hmAltitude, options);
+  EXPECT_GT(told.size(), 3u);
+  EXPECT_EQ(std::accumulate(told.begin(), told.end(), std::size_t{0}), text.size());
 }
 
 // What the sink raises ends the reading and reaches the caller; no thread is left behind.

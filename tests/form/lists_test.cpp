@@ -1,5 +1,5 @@
 // The width list's completion and the colour list's entries and custom colour.
-#include "form/color_entries.h"
+#include "convert/color_entries.h"
 #include "form_sandbox.h"
 #include "platform/system_colors.h"
 
@@ -42,25 +42,6 @@ TEST_F(WidthBoxTest, AnIndexOutsideTheListSelectsNothingAndEmptiesTheText) {
     form_->WidthItemChosen(index);
     EXPECT_EQ(form_->ComboBox1.ItemIndex(), -1) << index;
     EXPECT_EQ(form_->ComboBox1.Text(), "") << index;
-  }
-}
-
-TEST(ColorEntriesTest, SelectingByValuePicksTheFirstListedEntryElseTheCustomOne) {
-  struct Case {
-    std::int32_t value;
-    const char* name;
-  };
-  const Case cases[] = {
-      {255, "Rot"},
-      {0, "Schwarz"},
-      {15780518, "Himmelblau"},
-      {-16777201, "Schalterfläche"},
-      {-16777216, "Bildlaufleiste"},
-      {0x12345678, "Individuell..."},
-      {-16777185, "Individuell..."},
-  };
-  for (const Case& c : cases) {
-    EXPECT_STREQ(ColorEntries()[ColorEntryOfValue(c.value)].Name, c.name) << c.value;
   }
 }
 

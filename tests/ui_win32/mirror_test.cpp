@@ -4,7 +4,7 @@
 // After windows.h, whose types it uses.
 #include <commctrl.h>
 
-#include "form/color_entries.h"
+#include "convert/color_entries.h"
 #include "ui_win32/wide_text.h"
 #include "window_sandbox.h"
 

@@ -6,7 +6,7 @@
 #include <QSlider>
 #include <QTest>
 
-#include "form/color_entries.h"
+#include "convert/color_entries.h"
 #include "window_sandbox.h"
 
 namespace routemill {

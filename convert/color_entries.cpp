@@ -1,8 +1,9 @@
-#include "form/color_entries.h"
+#include "convert/color_entries.h"
 
 #include <array>
 
 #include "platform/system_colors.h"
+#include "platform/text_helpers.h"
 
 namespace routemill {
 namespace {
@@ -76,6 +77,13 @@ int ColorEntryOfValue(std::int32_t value) {
     if (kEntries[i].Value == value) return i;
   }
   return kCustomColorEntry;
+}
+
+std::optional<int> ColorEntryOfName(std::string_view name) {
+  for (int i = kCustomColorEntry + 1; i < static_cast<int>(kEntries.size()); ++i) {
+    if (EqualIgnoringCase(kEntries[i].Name, name)) return i;
+  }
+  return std::nullopt;
 }
 
 }  // namespace routemill

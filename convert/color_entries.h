@@ -3,7 +3,9 @@
 // system colours with their German names. Values use the Windows layout (red in the low byte; a
 // system colour is 0xFF000000 plus its index).
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string_view>
 
 namespace routemill {
 
@@ -19,5 +21,8 @@ std::span<const TColorEntry> ColorEntries();
 
 // The first entry after the custom entry holding value, or kCustomColorEntry when none does.
 int ColorEntryOfValue(std::int32_t value);
+
+// The entry after the custom entry named name (UTF-8; ASCII letters in any case).
+std::optional<int> ColorEntryOfName(std::string_view name);
 
 }  // namespace routemill

@@ -1,0 +1,37 @@
+// The command-line converter: tracks in, KML files out, never a window or a question.
+#include <unistd.h>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cli/console.h"
+#include "cli/converter_options.h"
+#include "cli/converter_run.h"
+#include "platform/executable_path.h"
+
+int main(int argc, char* argv[]) {
+  using namespace routemill;
+  std::setlocale(LC_CTYPE, "");  // the code page is the user's character set
+  const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+
+  const TParsedCommandLine parsed = ParseConverterArguments(arguments, cores);
+  if (!parsed.Options) {
+    std::fputs(parsed.Out.c_str(), stdout);
+    std::fputs(parsed.Err.c_str(), stderr);
+    return parsed.ExitStatus;
+  }
+  TConsole console(stdout, stderr);
+  try {
+    return RunConverter(*parsed.Options, {ExecutablePath(), isatty(STDERR_FILENO) == 1, cores},
+                        console);
+  } catch (const std::exception& error) {
+    console.Err(std::string("routemill-convert: ") + error.what());
+    return kExitSomeFailed;
+  }
+}

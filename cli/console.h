@@ -1,0 +1,50 @@
+#pragma once
+// The converter's texts on the terminal: lines on stdout and stderr, and on stderr a progress bar
+// that stays below them. Every call may come from any thread.
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace routemill {
+
+// "[#######-------------]  35%  7/20 tracks": the bytes read decide the bar and the share.
+std::string ProgressLine(std::uint64_t done_bytes, std::uint64_t total_bytes,
+                         std::size_t done_files, std::size_t total_files);
+
+class TConsole {
+ public:
+  TConsole(std::FILE* out, std::FILE* err) : out_(out), err_(err) {}
+
+  // Shows the bar from now on, for this many bytes in this many files.
+  void ShowProgress(std::uint64_t total_bytes, std::size_t total_files);
+  void AddBytes(std::uint64_t bytes);
+  void FileDone();
+  // Takes the bar away.
+  void EndProgress();
+
+  // Writes the text and a line break.
+  void Out(std::string_view line) { WriteLine(out_, line); }
+  void Err(std::string_view line) { WriteLine(err_, line); }
+
+ private:
+  void WriteLine(std::FILE* stream, std::string_view line);
+  void DrawLocked();
+  void ClearLocked();
+  void DrawIfDue();
+
+  std::FILE* out_;
+  std::FILE* err_;
+  std::mutex mutex_;
+  bool shown_ = false;
+  std::uint64_t total_bytes_ = 0;
+  std::size_t total_files_ = 0;
+  std::atomic<std::uint64_t> done_bytes_{0};
+  std::atomic<std::size_t> done_files_{0};
+  std::atomic<std::int64_t> next_draw_{0};  // steady clock, in nanoseconds
+};
+
+}  // namespace routemill

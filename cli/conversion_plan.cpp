@@ -1,0 +1,151 @@
+#include "cli/conversion_plan.h"
+
+#include <exception>
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+#include "naming/name_derivation.h"
+#include "platform/file_io.h"
+#include "platform/path_parts.h"
+#include "platform/text_helpers.h"
+
+namespace routemill {
+namespace {
+
+constexpr std::string_view kKmlExtension = ".kml";
+
+std::string_view ExtensionOf(TOutputFormat format) {
+  switch (format) {
+    case TOutputFormat::kKmz:
+      return ".kmz";
+    case TOutputFormat::kGpx:
+      return ".gpx";
+    case TOutputFormat::kKml:
+      break;
+  }
+  return kKmlExtension;
+}
+
+// The name without its extension (from its last "."), or the whole name when it has none.
+std::string_view StemOf(std::string_view name) {
+  const std::size_t dot = name.rfind('.');
+  return dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && EqualIgnoringCase(text.substr(text.size() - end.size()), end);
+}
+
+std::string OutputName(std::string_view derived_name, std::string_view input_name,
+                       TOutputFormat format) {
+  std::string name(derived_name);
+  if (name == input_name) name = std::string(StemOf(name)) + std::string(kKmlExtension);
+  if (format == TOutputFormat::kKml) return name;
+  if (EndsWithIgnoringCase(name, kKmlExtension)) name.resize(name.size() - kKmlExtension.size());
+  return name + std::string(ExtensionOf(format));
+}
+
+void ApplyOverrides(TConversionSettings& settings, const TSettingsOverrides& overrides) {
+  if (overrides.FolderName) settings.FolderName = *overrides.FolderName;
+  if (overrides.Description) settings.Description = *overrides.Description;
+  if (overrides.LineColor) settings.LineColor = *overrides.LineColor;
+  if (overrides.Transparency) settings.Transparency = *overrides.Transparency;
+  if (overrides.WidthText) {
+    settings.WidthText = *overrides.WidthText;
+    settings.WidthIndex = -1;
+    for (int index = 0; index <= 8; ++index) {
+      if (WidthTextOfIndex(index) == settings.WidthText) settings.WidthIndex = index;
+    }
+  }
+  if (overrides.Height) {
+    settings.ExportHeight = *overrides.Height == THeightMode::hmAltitude;
+    settings.SpeedAsHeight = *overrides.Height == THeightMode::hmSpeed;
+  }
+  if (overrides.NoExtrude) settings.Extrude = false;
+}
+
+std::string JoinedPath(const std::string& folder, std::string_view name) {
+  const bool has_separator = !folder.empty() && DirectoryPart(folder).size() == folder.size();
+  return folder + (has_separator ? "" : "/") + std::string(name);
+}
+
+// Raises ERegExpr when a naming rule cannot be compiled.
+TConversionSettings SettingsFor(const std::string& input, const TBaseSettings& base,
+                                const TConverterOptions& options, const TOutputTarget& target) {
+  TConversionSettings settings = base.Settings;
+  settings.InputFile = input;
+  ApplyOverrides(settings, options.Overrides);
+  const bool needs_rules =
+      target.Kind != TOutputTarget::TKind::kFile || !options.Overrides.PlacemarkName;
+  if (needs_rules) DeriveNames(settings, base.RememberedOutputDirectory);
+  if (options.Overrides.PlacemarkName) settings.PlacemarkName = *options.Overrides.PlacemarkName;
+
+  const std::string name =
+      OutputName(NamePart(settings.OutputFile), NamePart(input), options.Extras.Format);
+  switch (target.Kind) {
+    case TOutputTarget::TKind::kByRules:
+      settings.OutputFile = std::string(DirectoryPart(settings.OutputFile)) + name;
+      break;
+    case TOutputTarget::TKind::kFolder:
+      settings.OutputFile = JoinedPath(target.Path, name);
+      break;
+    case TOutputTarget::TKind::kFile:
+      settings.OutputFile = target.Path;
+      break;
+  }
+  return settings;
+}
+
+bool SomethingIsAt(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::symlink_status(path, error).type() !=
+         std::filesystem::file_type::not_found;
+}
+
+void RefuseSharedOutputs(std::vector<TPlannedConversion>& plan) {
+  std::map<std::string, const TPlannedConversion*> writers;
+  for (TPlannedConversion& conversion : plan) {
+    if (conversion.Error || conversion.Skip) continue;
+    const auto [first, added] =
+        writers.emplace(FullPath(conversion.Settings.OutputFile), &conversion);
+    if (!added) {
+      conversion.Error = "Its output " + conversion.Settings.OutputFile +
+                         " is already the output of " + first->second->Input + ".";
+    }
+  }
+}
+
+}  // namespace
+
+TOutputTarget OutputTargetOf(const std::optional<std::string>& output) {
+  if (!output) return {};
+  std::error_code error;
+  const bool folder =
+      output->ends_with('/') || std::filesystem::is_directory(*output, error);
+  return {folder ? TOutputTarget::TKind::kFolder : TOutputTarget::TKind::kFile, *output};
+}
+
+std::vector<TPlannedConversion> PlanConversions(std::span<const TTrackInput> inputs,
+                                                const TBaseSettings& base,
+                                                const TConverterOptions& options,
+                                                const TOutputTarget& target) {
+  std::vector<TPlannedConversion> plan;
+  for (const TTrackInput& input : inputs) {
+    TPlannedConversion& conversion = plan.emplace_back();
+    conversion.Input = input.Path;
+    conversion.Error = input.Error;
+    if (conversion.Error) continue;
+    try {
+      conversion.Settings = SettingsFor(input.Path, base, options, target);
+    } catch (const std::exception& error) {
+      conversion.Error = error.what();
+      continue;
+    }
+    conversion.Skip = options.NoClobber && SomethingIsAt(conversion.Settings.OutputFile);
+  }
+  RefuseSharedOutputs(plan);
+  return plan;
+}
+
+}  // namespace routemill

@@ -1,0 +1,20 @@
+#pragma once
+// The lines the converter prints about each track.
+#include <string>
+
+#include "convert/track_stream.h"
+
+namespace routemill {
+
+struct TConversionOutcome {
+  enum class TKind { kConverted, kSkipped, kFailed };
+  TKind Kind = TKind::kFailed;
+  TTrackLineCounts Counts;  // kConverted
+  std::string Error;        // kFailed
+};
+
+// "2000 lines read, 1990 points written; left out: 4 not a record, 5 repeats, 1 null positions,
+// 0 filtered"
+std::string CountsSummary(const TTrackLineCounts& counts);
+
+}  // namespace routemill

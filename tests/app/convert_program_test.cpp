@@ -1,0 +1,378 @@
+// The command-line converter as a script runs it: a copy of the program in a throw-away folder,
+// beside the settings file of the window program, converting copies of the fixture tracks.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/program_run.h"
+#include "support/temp_dir.h"
+
+namespace routemill {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+constexpr const char* kShortTrack = "track20080703_173036.trk";  // 41 records
+constexpr const char* kNullTrack = "A_20080712_100501.trk";      // 23 lines, 2 null positions
+// The first record of kShortTrack: longitude, latitude, altitude, speed.
+constexpr const char* kFirstPointWithSpeed = "3.198270,43.330235,0.0926";
+
+std::vector<std::string> SplitCrLf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
+class ConverterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::copy_file(ROUTEMILL_CONVERTER, folder_.Path("routemill-convert"));
+  }
+
+  std::string Path(const std::string& name) const { return folder_.Path(name); }
+
+  // Copies a fixture track into the folder under the given name.
+  std::string AddTrack(const std::string& name, const char* fixture = kShortTrack) const {
+    fs::create_directories(fs::path(Path(name)).parent_path());
+    fs::copy_file(std::string(ROUTEMILL_FIXTURES_DIR) + "/" + fixture, Path(name));
+    return Path(name);
+  }
+
+  std::string Read(const std::string& name) const {
+    return testing::ReadFile(Path(name)).value_or("<missing>");
+  }
+  void Write(const std::string& name, const std::string& text) const {
+    testing::WriteFile(Path(name), text);
+  }
+  bool Exists(const std::string& name) const { return fs::exists(Path(name)); }
+
+  testing::ProgramRun Convert(std::vector<std::string> arguments, bool terminal = false) const {
+    arguments.insert(arguments.begin(), Path("routemill-convert"));
+    return testing::RunProgram({arguments, folder_.Root().string(),
+                                {{"XDG_CONFIG_HOME", Path("config")},
+                                 {"XDG_DATA_HOME", Path("data")}},
+                                terminal});
+  }
+
+  testing::TempDir folder_{"routemill convert-"};
+};
+
+TEST_F(ConverterTest, ConvertsEachTrackBesideItByTheNamingRules) {
+  AddTrack(kShortTrack);
+  AddTrack("trips/A_20080712_100501.trk", kNullTrack);
+  const testing::ProgramRun run = Convert({kShortTrack, "trips/A_20080712_100501.trk"});
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_THAT(run.out, IsEmpty());
+  EXPECT_THAT(run.err, IsEmpty());
+  const std::vector<std::string> lines = SplitCrLf(Read("track20080703_173036.kml"));
+  EXPECT_THAT(lines, Contains("<name>03.07.2008 173036</name>"));
+  EXPECT_THAT(lines, Contains("3.198270,43.330235,0"));
+  EXPECT_THAT(Read("trips/A_20080712_100501.kml"), EndsWith("</kml>\r\n"));
+}
+
+// Failures name the track and the reason on stderr; the other tracks are converted all the same.
+TEST_F(ConverterTest, AFailingTrackGivesStatusOneAndTheOthersAreConverted) {
+  AddTrack(kShortTrack);
+  AddTrack("same.trk");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string failing, reason;
+  };
+  const Case cases[] = {
+      {{"missing.trk", kShortTrack}, "missing.trk", "Input File doesn't exist."},
+      {{"-o", "no-folder/out.kml", kShortTrack}, kShortTrack,
+       "Datei \"" + Path("no-folder/out.kml") + "\" kann nicht erstellt werden."},
+      {{"-o", "same.trk", "same.trk"}, "same.trk", "Output File is the Input File."},
+      {{"empty-folder", kShortTrack}, "empty-folder", "holds no track files"},
+  };
+  fs::create_directory(Path("empty-folder"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failing);
+    fs::remove(Path("track20080703_173036.kml"));
+    const testing::ProgramRun run = Convert(c.arguments);
+    EXPECT_EQ(run.exit_status, 1);
+    EXPECT_THAT(run.err, AllOf(HasSubstr("routemill-convert: " + c.failing + ": "),
+                               HasSubstr(c.reason), HasSubstr("1 of ")));
+    EXPECT_THAT(run.out, IsEmpty());
+  }
+  EXPECT_EQ(Read("same.trk"), Read(kShortTrack)) << "the track was written over";
+}
+
+TEST_F(ConverterTest, AUsageErrorGivesStatusTwoAndConvertsNothing) {
+  AddTrack(kShortTrack);
+  AddTrack("b.trk");
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"--no-such-option", kShortTrack},
+      {"--transparency", "256", kShortTrack},
+      {"--color", "no colour", kShortTrack},
+      {"--height", "sideways", kShortTrack},
+      {"--jobs", "0", kShortTrack},
+      {"--time", "--date", "2008-02-30", kShortTrack},
+      {"--date", "2008-07-03", kShortTrack},  // a date without times
+      {"--settings", "missing.ini", kShortTrack},
+      {"--settings", "other.ini", "--no-settings", kShortTrack},
+      {"-o", "one.kml", kShortTrack, "b.trk"},  // a file for two tracks
+  };
+  Write("other.ini", "");
+  for (const auto& arguments : cases) {
+    const testing::ProgramRun run = Convert(arguments);
+    EXPECT_EQ(run.exit_status, 2) << ::testing::PrintToString(arguments);
+    EXPECT_THAT(run.err, HasSubstr("routemill-convert")) << ::testing::PrintToString(arguments);
+  }
+  EXPECT_FALSE(Exists("track20080703_173036.kml"));
+  EXPECT_FALSE(Exists("one.kml"));
+}
+
+TEST_F(ConverterTest, HelpAndVersionGoToStdoutWithStatusZero) {
+  const testing::ProgramRun help = Convert({"--help"});
+  EXPECT_EQ(help.exit_status, 0);
+  EXPECT_THAT(help.out, AllOf(HasSubstr("routemill-convert [OPTIONS] TRACK|FOLDER"),
+                              HasSubstr("--no-clobber"), HasSubstr("Exit status")));
+  const testing::ProgramRun version = Convert({"--version"});
+  EXPECT_EQ(version.exit_status, 0);
+  EXPECT_EQ(version.out, "routemill-convert " ROUTEMILL_VERSION "\n");
+  EXPECT_THAT(help.err + version.err, IsEmpty());
+}
+
+TEST_F(ConverterTest, AFolderGivesItsTracksInAnyLetterCaseAndRecursivelyThoseBelow) {
+  AddTrack("batch/b.trk");
+  AddTrack("batch/A.TRK");
+  AddTrack("batch/c.Trk");
+  AddTrack("batch/sub/d.trk");
+  Write("batch/notes.txt", "not a track");
+  const testing::ProgramRun flat = Convert({"-v", "-j", "2", "batch"});
+  EXPECT_EQ(flat.exit_status, 0) << flat.err;
+  // In the order of the names; a name the file rule does not change gets ".kml" in place of
+  // its extension.
+  std::vector<std::string> reported;
+  for (std::size_t start = 0, end; (end = flat.out.find(" -> ", start)) != std::string::npos;
+       start = flat.out.find('\n', end) + 1) {
+    reported.push_back(flat.out.substr(start, end - start));
+  }
+  EXPECT_THAT(reported, ElementsAre("batch/A.TRK", "batch/b.trk", "batch/c.Trk"));
+  EXPECT_TRUE(Exists("batch/A.kml") && Exists("batch/b.kml") && Exists("batch/c.kml"));
+  EXPECT_FALSE(Exists("batch/sub/d.kml"));
+  EXPECT_FALSE(Exists("batch/notes.kml"));
+
+  const testing::ProgramRun deep = Convert({"-r", "batch"});
+  EXPECT_EQ(deep.exit_status, 0) << deep.err;
+  EXPECT_TRUE(Exists("batch/sub/d.kml"));
+}
+
+TEST_F(ConverterTest, AnOutputFolderTakesTheNamedOutputsAndTwoTracksMayNotShareOne) {
+  AddTrack("one/track20080703_173036.trk");
+  AddTrack("two/track20080703_173036.trk");
+  AddTrack("two/other.trk");
+  fs::create_directory(Path("out"));
+  const testing::ProgramRun run = Convert({"--output", "out", "-r", "one", "two"});
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_THAT(run.err, HasSubstr("two/track20080703_173036.trk: Its output out/"
+                                 "track20080703_173036.kml is already the output of "
+                                 "one/track20080703_173036.trk."));
+  EXPECT_TRUE(Exists("out/track20080703_173036.kml"));
+  EXPECT_TRUE(Exists("out/other.kml"));
+  EXPECT_FALSE(Exists("one/track20080703_173036.kml"));
+}
+
+TEST_F(ConverterTest, NoClobberLeavesAnExistingOutputAndReportsIt) {
+  AddTrack(kShortTrack);
+  AddTrack("new.trk");
+  Write("track20080703_173036.kml", "kept");
+  const testing::ProgramRun run = Convert({"--no-clobber", kShortTrack, "new.trk"});
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_THAT(run.err, HasSubstr(std::string(kShortTrack) + ": skipped, " +
+                                 "track20080703_173036.kml exists"));
+  EXPECT_EQ(Read("track20080703_173036.kml"), "kept");
+  EXPECT_THAT(Read("new.kml"), HasSubstr("</kml>"));
+
+  const testing::ProgramRun quiet = Convert({"--no-clobber", "--quiet", kShortTrack});
+  EXPECT_EQ(quiet.exit_status, 0);
+  EXPECT_THAT(quiet.err, IsEmpty());
+
+  const testing::ProgramRun replacing = Convert({kShortTrack});
+  EXPECT_EQ(replacing.exit_status, 0);
+  EXPECT_THAT(Read("track20080703_173036.kml"), HasSubstr("</kml>"));
+}
+
+TEST_F(ConverterTest, TheOptionsReachTheDocument) {
+  AddTrack(kShortTrack);
+  const testing::ProgramRun run =
+      Convert({kShortTrack, "--folder-name", "A & B", "--name", "Walk", "--description",
+               "first\nsecond", "--color", "Blau", "--transparency", "128", "--width", "5",
+               "--height", "speed", "--no-extrude", "-o", "out.kml"});
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  const std::string document = Read("out.kml");
+  const std::vector<std::string> lines = SplitCrLf(document);
+  EXPECT_THAT(lines, Contains("<name>A &amp; B</name>"));
+  EXPECT_THAT(lines, Contains("<name>Walk</name>"));
+  EXPECT_THAT(document, HasSubstr("<![CDATA[first\r\nsecond]]>"));
+  EXPECT_THAT(lines, Contains("<color>7FFF0000</color>"));
+  EXPECT_THAT(lines, Contains("<width>5</width>"));
+  EXPECT_THAT(lines, Contains("<extrude>0</extrude>"));
+  EXPECT_THAT(lines, Contains("<altitudeMode>relativeToGround</altitudeMode>"));
+  EXPECT_THAT(lines, Contains(kFirstPointWithSpeed));
+}
+
+TEST_F(ConverterTest, AColourIsANameOfTheListAHexTripletOrAStoredNumber) {
+  AddTrack(kShortTrack);
+  struct Case {
+    const char* argument;
+    const char* color;
+  };
+  const Case cases[] = {
+      {"Rot", "FF0000FF"},       {"limone", "FF00FF00"},     {"#123456", "FF563412"},
+      {"16711680", "FFFF0000"},  {"$FF", "FF0000FF"},        {"-16777201", "FFF0F0F0"},
+      {"Schalterfläche", "FFF0F0F0"},
+  };
+  for (const Case& c : cases) {
+    const testing::ProgramRun run = Convert({"--color", c.argument, "-o", "out.kml", kShortTrack});
+    ASSERT_EQ(run.exit_status, 0) << c.argument << ": " << run.err;
+    EXPECT_THAT(SplitCrLf(Read("out.kml")), Contains("<color>" + std::string(c.color) + "</color>"))
+        << c.argument;
+  }
+}
+
+// The window's settings file, another one, or none; none of them is written.
+TEST_F(ConverterTest, SettingsComeFromTheWindowsFileAnotherFileOrTheDefaults) {
+  AddTrack(kShortTrack);
+  fs::create_directory(Path("maps"));
+  Write("routemill.ini",
+        "[lastfiles]\nkmlp=maps/\n[googleearth]\ndirname=Window\ncolor=65280\n"
+        "[regexp]\nfilexpr=^(.*)\\.trk\nfilecon=$1-window.kml\n");
+  Write("other.ini", "[googleearth]\ndirname=Other\neah=1\n");
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* output;
+    const char* folder_line;
+    const char* color_line;
+    const char* point;
+  };
+  const Case cases[] = {
+      {{}, "maps/track20080703_173036-window.kml", "<name>Window</name>",
+       "<color>FF00FF00</color>", "3.198270,43.330235,0"},
+      {{"--settings", "other.ini"}, "track20080703_173036.kml", "<name>Other</name>",
+       "<color>FF0000FF</color>", "3.198270,43.330235,236.6"},
+      {{"--no-settings"}, "track20080703_173036.kml", "<name>Tracks</name>",
+       "<color>FF0000FF</color>", "3.198270,43.330235,0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.output);
+    fs::remove(Path(c.output));
+    std::vector<std::string> arguments = c.arguments;
+    arguments.push_back(kShortTrack);
+    const testing::ProgramRun run = Convert(arguments);
+    ASSERT_EQ(run.exit_status, 0) << run.err;
+    const std::vector<std::string> lines = SplitCrLf(Read(c.output));
+    EXPECT_THAT(lines, Contains(c.folder_line));
+    EXPECT_THAT(lines, Contains(c.color_line));
+    EXPECT_THAT(lines, Contains(c.point));
+  }
+  EXPECT_EQ(Read("routemill.ini"),
+            "[lastfiles]\nkmlp=maps/\n[googleearth]\ndirname=Window\ncolor=65280\n"
+            "[regexp]\nfilexpr=^(.*)\\.trk\nfilecon=$1-window.kml\n");
+  EXPECT_EQ(Read("other.ini"), "[googleearth]\ndirname=Other\neah=1\n");
+  EXPECT_THAT(folder_.Entries(), ElementsAre("maps", "other.ini", "routemill-convert",
+                                             "routemill.ini", "track20080703_173036.kml",
+                                             "track20080703_173036.trk"));
+}
+
+// The window's automatic mode and the converter write the same bytes from the same settings.
+TEST_F(ConverterTest, WritesTheBytesOfTheWindowsAutomaticMode) {
+  fs::copy_file(ROUTEMILL_EXECUTABLE, Path("routemill"));
+  fs::copy_file(ROUTEMILL_QT_FACE, Path("routemill-qt.so"));
+  const char* const settings[] = {
+      "",
+      "[googleearth]\ndirname=Trips & <more>\npolyname=x\ncolor=-16777201\ntrans=100\n"
+      "width=5\neah=1\nextrude=0\n[regexp]\npolycon=$4 on $3.$2.\n",
+      "[googleearth]\nesih=1\nwidth=-1\n",
+  };
+  for (const char* settings_text : settings) {
+    for (const char* fixture : {kShortTrack, kNullTrack}) {
+      SCOPED_TRACE(std::string(fixture) + " with " + settings_text);
+      const std::string track = AddTrack(fixture, fixture);
+      const std::string output = fs::path(track).replace_extension(".kml").string();
+      Write("routemill.ini", settings_text);
+      const testing::ProgramRun run = Convert({fixture});
+      ASSERT_EQ(run.exit_status, 0) << run.err;
+      const std::string converted = testing::ReadFile(output).value_or("<missing>");
+      ASSERT_THAT(converted, EndsWith("</kml>\r\n"));
+      fs::remove(output);
+      const testing::ProgramRun window = testing::RunProgram(
+          {{Path("routemill"), "auto", track}, folder_.Root().string(),
+           {{"XDG_CONFIG_HOME", Path("config")}, {"XDG_DATA_HOME", Path("data")},
+            {"ROUTEMILL_TEST_LOG", Path("window.log")}}});
+      ASSERT_EQ(window.exit_status, 0);
+      EXPECT_EQ(converted, testing::ReadFile(output).value_or("<missing>"));
+      fs::remove(track);
+      fs::remove(output);
+    }
+  }
+}
+
+TEST_F(ConverterTest, ParallelJobsWriteWhatOneJobWrites) {
+  for (int i = 0; i < 12; ++i) {
+    AddTrack("tracks/t" + std::to_string(i) + ".trk", i % 2 ? kShortTrack : kNullTrack);
+  }
+  fs::create_directory(Path("one"));
+  fs::create_directory(Path("four"));
+  const testing::ProgramRun one = Convert({"-v", "-j", "1", "-o", "one", "tracks"});
+  const testing::ProgramRun four = Convert({"-v", "-j", "4", "-o", "four", "tracks"});
+  ASSERT_EQ(one.exit_status, 0) << one.err;
+  ASSERT_EQ(four.exit_status, 0) << four.err;
+  EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 12);
+  std::string four_out = four.out;
+  for (std::size_t at; (at = four_out.find("-> four/")) != std::string::npos;) {
+    four_out.replace(at, 8, "-> one/");
+  }
+  EXPECT_EQ(four_out, one.out) << "the summaries in the order of the tracks";
+  for (int i = 0; i < 12; ++i) {
+    const std::string name = "/t" + std::to_string(i) + ".kml";
+    EXPECT_EQ(Read("one" + name), Read("four" + name)) << name;
+    EXPECT_THAT(Read("one" + name), EndsWith("</kml>\r\n"));
+  }
+}
+
+TEST_F(ConverterTest, VerboseSummaryCountsTheLinesOfEachTrack) {
+  AddTrack(kNullTrack, kNullTrack);
+  const testing::ProgramRun run = Convert({"--verbose", kNullTrack});
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_THAT(run.out, StartsWith("A_20080712_100501.trk -> A_20080712_100501.kml: 23 lines read, "
+                                  "21 points written; left out: "));
+  EXPECT_THAT(run.out, HasSubstr(" not a record, "));
+  EXPECT_THAT(run.out, EndsWith(" filtered\n"));
+}
+
+// A bar only on a terminal, and there for more than one track.
+TEST_F(ConverterTest, AProgressBarShowsOnATerminalOnly) {
+  AddTrack("a.trk");
+  AddTrack("b.trk");
+  const testing::ProgramRun terminal = Convert({"a.trk", "b.trk"}, true);
+  EXPECT_EQ(terminal.exit_status, 0);
+  EXPECT_THAT(terminal.out, HasSubstr("] 100%  2/2 tracks"));
+  EXPECT_THAT(terminal.out, EndsWith("\r\x1b[K")) << "the bar is taken away at the end";
+  const testing::ProgramRun one_small = Convert({"a.trk"}, true);
+  EXPECT_THAT(one_small.out, IsEmpty());
+  const testing::ProgramRun quiet = Convert({"-q", "a.trk", "b.trk"}, true);
+  EXPECT_THAT(quiet.out, IsEmpty());
+  const testing::ProgramRun piped = Convert({"a.trk", "b.trk"});
+  EXPECT_THAT(piped.err, IsEmpty());
+}
+
+}  // namespace
+}  // namespace routemill
