@@ -46,7 +46,7 @@ struct TTrackStreamOptions {
   std::size_t BlockBytes = 0;  // bytes read at a time
   unsigned Workers = 0;        // threads that match lines; by default one per core, at most 8
   // Told how many more bytes of the file have been read, block by block, for a progress display.
-  std::function<void(std::size_t bytes)> BytesRead;
+  std::function<void(std::size_t bytes)> BytesRead = nullptr;
 };
 
 // Reads the rest of the track and hands its points to sink: the points SelectTrackPoints would

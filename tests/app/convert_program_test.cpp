@@ -350,12 +350,20 @@ TEST_F(ConverterTest, ParallelJobsWriteWhatOneJobWrites) {
 
 TEST_F(ConverterTest, VerboseSummaryCountsTheLinesOfEachTrack) {
   AddTrack(kNullTrack, kNullTrack);
-  const testing::ProgramRun run = Convert({"--verbose", kNullTrack});
+  Write("mixed.trk",
+        "header\r\n"
+        "1, 100000, 8.100000, 50.100000, 120.5, 36, 7, 1.25, 9\r\n"
+        "2, 100001, 8.100000, 50.100000, 120.5, 37, 7, 1.25, 9\r\n"
+        "3, 100002, 0.000000, 0.000000, 0, 0, 7, 1.25, 0\r\n"
+        "4, 100003, 8.200000, 50.200000, 121.5, 38, 7, 1.25, 9\r\n");
+  const testing::ProgramRun run = Convert({"--verbose", "--height", "altitude", kNullTrack,
+                                           "mixed.trk"});
   ASSERT_EQ(run.exit_status, 0) << run.err;
-  EXPECT_THAT(run.out, StartsWith("A_20080712_100501.trk -> A_20080712_100501.kml: 23 lines read, "
-                                  "21 points written; left out: "));
-  EXPECT_THAT(run.out, HasSubstr(" not a record, "));
-  EXPECT_THAT(run.out, EndsWith(" filtered\n"));
+  EXPECT_EQ(run.out,
+            "A_20080712_100501.trk -> A_20080712_100501.kml: 23 lines read, 21 points written; "
+            "left out: 0 not a record, 0 repeats, 2 null positions, 0 filtered\n"
+            "mixed.trk -> mixed.kml: 5 lines read, 2 points written; "
+            "left out: 1 not a record, 1 repeats, 1 null positions, 0 filtered\n");
 }
 
 // A bar only on a terminal, and there for more than one track.

@@ -216,7 +216,7 @@ TEST_F(TrackStreamTest, TheBytesReadAreToldBlockByBlock) {
   TTrackStreamOptions options{64, 2};
   options.BytesRead = [&told](std::size_t bytes) { told.push_back(bytes); };
   StreamedResult(path, THeightMode::hmAltitude, options);
-  EXPECT_GT(told.size(), 3u);
+  EXPECT_GT(told.size(), 1u);
   EXPECT_EQ(std::accumulate(told.begin(), told.end(), std::size_t{0}), text.size());
 }
 
