@@ -1,0 +1,76 @@
+// The converter's command line read into its options.
+#include "cli/converter_options.h"
+
+#include <gtest/gtest.h>
+
+namespace routemill {
+namespace {
+
+TParsedCommandLine Parse(std::vector<std::string> arguments) {
+  return ParseConverterArguments(arguments, 3);
+}
+
+TEST(ConverterOptionsTest, TheExtrasBecomeTheOutputOptions) {
+  const TParsedCommandLine parsed =
+      Parse({"--time", "--date", "2008-07-03", "--filter", "--max-speed", "120.5", "--split-gap",
+             "90", "--format", "gpx", "--color-by", "speed", "a.trk"});
+  ASSERT_TRUE(parsed.Options) << parsed.Err;
+  const TOutputOptions& extras = parsed.Options->Extras;
+  EXPECT_TRUE(extras.Time);
+  ASSERT_TRUE(extras.Date);
+  EXPECT_EQ(extras.Date->Day, 3);
+  EXPECT_TRUE(extras.Filter);
+  EXPECT_EQ(extras.MaxSpeedKmh, 120.5);
+  EXPECT_EQ(extras.SplitGapSeconds, 90.0);
+  EXPECT_EQ(extras.Format, TOutputFormat::kGpx);
+  EXPECT_TRUE(extras.ColorBySpeed);
+}
+
+TEST(ConverterOptionsTest, WithoutOptionsEverythingIsAsTheWindowDoesIt) {
+  const TParsedCommandLine parsed = Parse({"a.trk", "folder"});
+  ASSERT_TRUE(parsed.Options) << parsed.Err;
+  const TConverterOptions& options = *parsed.Options;
+  EXPECT_EQ(options.Inputs, (std::vector<std::string>{"a.trk", "folder"}));
+  EXPECT_TRUE(options.Extras.IsDefault());
+  EXPECT_EQ(options.Extras.MaxSpeedKmh, 300);
+  EXPECT_EQ(options.Source, TSettingsSource::kWindowFile);
+  EXPECT_FALSE(options.Output);
+  EXPECT_FALSE(options.Overrides.FolderName || options.Overrides.PlacemarkName ||
+               options.Overrides.Description || options.Overrides.LineColor ||
+               options.Overrides.Transparency || options.Overrides.WidthText ||
+               options.Overrides.Height || options.Overrides.NoExtrude);
+  EXPECT_EQ(options.Jobs, 3u);
+}
+
+// An empty text given to an option is a value of its own, not the option's absence.
+TEST(ConverterOptionsTest, EmptyTextsAreValues) {
+  const TParsedCommandLine parsed =
+      Parse({"--name", "", "--folder-name", "", "--description", "", "--", "-a.trk"});
+  ASSERT_TRUE(parsed.Options) << parsed.Err;
+  EXPECT_EQ(parsed.Options->Overrides.PlacemarkName, "");
+  EXPECT_EQ(parsed.Options->Overrides.FolderName, "");
+  EXPECT_EQ(parsed.Options->Overrides.Description, "");
+  EXPECT_EQ(parsed.Options->Inputs, std::vector<std::string>{"-a.trk"});
+}
+
+TEST(ConverterOptionsTest, AUsageErrorNamesTheFaultAndEndsWithStatusTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--split-gap", "0", "a.trk"},
+      {"--max-speed", "-5", "--filter", "a.trk"},
+      {"--max-speed", "200", "a.trk"},  // without --filter
+      {"--format", "kmlx", "a.trk"},
+      {"--color-by", "height", "a.trk"},
+      {"--width", "wide", "a.trk"},
+      {"--quiet", "--verbose", "a.trk"},
+      {"--name", "a", "--name", "b", "a.trk"},
+  };
+  for (const auto& arguments : cases) {
+    const TParsedCommandLine parsed = Parse(arguments);
+    EXPECT_FALSE(parsed.Options) << ::testing::PrintToString(arguments);
+    EXPECT_EQ(parsed.ExitStatus, kExitUsage) << ::testing::PrintToString(arguments);
+    EXPECT_EQ(parsed.Err.rfind("routemill-convert: ", 0), 0u) << parsed.Err;
+  }
+}
+
+}  // namespace
+}  // namespace routemill
