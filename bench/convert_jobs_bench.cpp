@@ -1,0 +1,96 @@
+// routemill-convert on 100 small tracks (2,000 lines each), with --jobs 1 and with --jobs 2, run
+// alternately as whole processes. Prints the medians of each and the speed-up.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRuns = 11;
+constexpr int kTracks = 100;
+constexpr int kTrackLines = 2000;
+
+// Records like those a GoPal device writes; no line repeats the one before.
+void WriteTrack(const fs::path& path, int track) {
+  std::ofstream out(path, std::ios::binary);
+  char line[160];
+  for (int i = 0; i < kTrackLines; ++i) {
+    std::snprintf(line, sizeof line, "%d, %06d, %.6f, %.6f, %.2f, %.5f, 2, 1.100000, 8\r\n",
+                  15396222 + 1000 * i, 100000 + i % 60, 3.198270 + track * 1e-3 + i * 1e-6,
+                  43.330235 + i * 1e-6, 236.6 + (i % 50), 0.0926 + (i % 30));
+    out << line;
+  }
+}
+
+// Wall time of one run, from spawning the program to reaping it, in milliseconds.
+double TimeRun(const std::vector<std::string>& command) {
+  std::vector<char*> argv;
+  for (const std::string& part : command) argv.push_back(const_cast<char*>(part.c_str()));
+  argv.push_back(nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+    std::fprintf(stderr, "cannot start %s\n", argv[0]);
+    std::exit(1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  const auto end = std::chrono::steady_clock::now();
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "%s failed\n", argv[0]);
+    std::exit(1);
+  }
+  return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t mid = values.size() / 2;
+  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+}  // namespace
+
+int main() {
+  const fs::path folder =
+      fs::temp_directory_path() / ("routemill-jobs-" + std::to_string(getpid()));
+  fs::create_directories(folder / "tracks");
+  fs::create_directories(folder / "out");
+  for (int t = 0; t < kTracks; ++t) {
+    WriteTrack(folder / "tracks" / ("track20090315_" + std::to_string(10000 + t) + ".trk"), t);
+  }
+  const std::string program = ROUTEMILL_CONVERTER;
+  const auto command = [&](const char* jobs) {
+    return std::vector<std::string>{program, "--no-settings", "--quiet", "--jobs", jobs,
+                                    "--output", (folder / "out").string(),
+                                    (folder / "tracks").string()};
+  };
+
+  TimeRun(command("2"));  // the first run fills the caches
+  std::vector<double> one, two;
+  for (int run = 0; run < kRuns; ++run) {
+    one.push_back(TimeRun(command("1")));
+    two.push_back(TimeRun(command("2")));
+  }
+  const double one_ms = Median(one), two_ms = Median(two);
+  std::printf("tracks:                   %d of %d lines\n", kTracks, kTrackLines);
+  std::printf("runs each:                %d, alternating\n", kRuns);
+  std::printf("--jobs 1:                 %.1f ms (median)\n", one_ms);
+  std::printf("--jobs 2:                 %.1f ms (median)\n", two_ms);
+  std::printf("speed-up:                 %.2f (target at least 1.70)\n", one_ms / two_ms);
+  fs::remove_all(folder);
+  return 0;
+}
