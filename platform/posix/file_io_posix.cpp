@@ -64,11 +64,11 @@ int WriteAll(int fd, std::string_view data) {
 constexpr int kNoUnnamedFiles = -1;
 
 // A name for a temporary file in the folder that no file has yet, of fixed length, so that a
-// target whose name is near the longest allowed works.
+// target whose name is near the longest allowed works. Files may be saved on several threads.
 std::string TemporaryName(std::string_view folder) {
   static constexpr char kLetters[] =
       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  static std::mt19937 random(std::random_device{}());
+  thread_local std::mt19937 random(std::random_device{}());
   std::uniform_int_distribution<std::size_t> letter(0, std::size(kLetters) - 2);
   std::string name = std::string(folder) + ".~rm-";
   for (int i = 0; i < 6; ++i) name += kLetters[letter(random)];

@@ -37,7 +37,12 @@ TEST(OrderedJobsTest, ResultsAreReportedInTheOrderOfTheWorkOneAtATime) {
     std::vector<std::size_t> expected(kItems);
     std::iota(expected.begin(), expected.end(), 0);
     EXPECT_EQ(reported, expected) << jobs << " jobs";
-    EXPECT_EQ(working_threads.size(), std::min<std::size_t>(jobs, kItems)) << jobs << " jobs";
+    if (jobs == 1) {
+      EXPECT_EQ(working_threads, std::set{std::this_thread::get_id()});
+    } else {  // a thread that starts late may find the work done
+      EXPECT_GT(working_threads.size(), 1u) << jobs << " jobs";
+      EXPECT_LE(working_threads.size(), jobs) << jobs << " jobs";
+    }
   }
 }
 
