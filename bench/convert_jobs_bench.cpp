@@ -74,8 +74,13 @@ int main() {
   }
   const std::string program = ROUTEMILL_CONVERTER;
   const auto command = [&](const char* jobs) {
-    return std::vector<std::string>{program, "--no-settings", "--quiet", "--jobs", jobs,
-                                    "--output", (folder / "out").string(),
+    return std::vector<std::string>{program,
+                                    "--no-settings",
+                                    "--quiet",
+                                    "--jobs",
+                                    jobs,
+                                    "--output",
+                                    (folder / "out").string(),
                                     (folder / "tracks").string()};
   };
 

@@ -19,9 +19,9 @@ std::int64_t Now() {
 
 std::string ProgressLine(std::uint64_t done_bytes, std::uint64_t total_bytes,
                          std::size_t done_files, std::size_t total_files) {
-  const double share =
-      total_bytes == 0 ? (total_files == 0 ? 1.0 : double(done_files) / double(total_files))
-                       : double(std::min(done_bytes, total_bytes)) / double(total_bytes);
+  const double share = total_bytes == 0
+                           ? (total_files == 0 ? 1.0 : double(done_files) / double(total_files))
+                           : double(std::min(done_bytes, total_bytes)) / double(total_bytes);
   const int filled = static_cast<int>(share * kBarWidth);
   char counts[64];
   std::snprintf(counts, sizeof counts, "] %3d%%  %zu/%zu tracks", static_cast<int>(share * 100),
@@ -68,7 +68,9 @@ void TConsole::WriteLine(std::FILE* stream, std::string_view line) {
 void TConsole::DrawIfDue() {
   std::int64_t due = next_draw_;
   const std::int64_t now = Now();
-  if (now < due || !next_draw_.compare_exchange_strong(due, now + std::chrono::nanoseconds(kDrawInterval).count())) return;
+  if (now < due || !next_draw_.compare_exchange_strong(
+                       due, now + std::chrono::nanoseconds(kDrawInterval).count()))
+    return;
   const std::lock_guard lock(mutex_);
   DrawLocked();
 }

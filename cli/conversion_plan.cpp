@@ -121,8 +121,7 @@ void RefuseSharedOutputs(std::vector<TPlannedConversion>& plan) {
 TOutputTarget OutputTargetOf(const std::optional<std::string>& output) {
   if (!output) return {};
   std::error_code error;
-  const bool folder =
-      output->ends_with('/') || std::filesystem::is_directory(*output, error);
+  const bool folder = output->ends_with('/') || std::filesystem::is_directory(*output, error);
   return {folder ? TOutputTarget::TKind::kFolder : TOutputTarget::TKind::kFile, *output};
 }
 

@@ -1,7 +1,6 @@
 #include "cli/converter_options.h"
 
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <sstream>
 
@@ -35,16 +34,14 @@ T Checked(const std::optional<T>& value, const std::string& option, const std::s
 
 void AddSettingsOptions(CLI::App& app, TConverterOptions& options, TRawOptions& raw) {
   app.add_option("--folder-name", raw.folder_name, "Name of the KML folder");
-  app.add_option("--name", raw.name,
-                 "Name of the placemark (else the naming rule's)");
+  app.add_option("--name", raw.name, "Name of the placemark (else the naming rule's)");
   app.add_option("--description", raw.description, "Description of the placemark");
   app.add_option("--color", raw.color,
                  "Line colour: a name of the window's colour list, #RRGGBB, or a colour number "
                  "as the settings file stores it");
   app.add_option("--transparency", raw.transparency, "0 opaque .. 255 fully transparent")
       ->check(CLI::Range(0, 255));
-  app.add_option("--width", raw.width, "Line width")
-      ->check(CLI::PositiveNumber);
+  app.add_option("--width", raw.width, "Line width")->check(CLI::PositiveNumber);
   app.add_option("--height", raw.height, "Third coordinate: altitude, speed or clamped")
       ->check(CLI::IsMember({"altitude", "speed", "clamped"}));
   app.add_flag("--no-extrude", options.Overrides.NoExtrude, "Do not extrude the line");
@@ -82,10 +79,8 @@ void AddRunOptions(CLI::App& app, TConverterOptions& options, TRawOptions& raw) 
   app.add_option("--jobs,-j", options.Jobs, "Tracks converted at once (default: one per core)")
       ->check(CLI::Range(1u, 1024u));
   auto* quiet = app.add_flag("--quiet,-q", options.Quiet, "Print errors only");
-  app.add_flag("--verbose,-v", options.Verbose, "Print a summary of every track")
-      ->excludes(quiet);
-  app.add_option("TRACK|FOLDER", options.Inputs, "Track files and folders of tracks")
-      ->required();
+  app.add_flag("--verbose,-v", options.Verbose, "Print a summary of every track")->excludes(quiet);
+  app.add_option("TRACK|FOLDER", options.Inputs, "Track files and folders of tracks")->required();
 }
 
 // Turns the texts of the options into the values of the record.

@@ -1,7 +1,6 @@
 #include "cli/converter_run.h"
 
 #include <algorithm>
-#include <atomic>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -42,8 +41,8 @@ TConversionOutcome Convert(const TPlannedConversion& conversion, const TConverte
   stream.Workers = workers;
   stream.BytesRead = std::move(bytes_read);
   try {
-    return {TKind::kConverted, ConvertTrackFileWith(conversion.Settings, options.Extras, stream),
-            {}};
+    return {
+        TKind::kConverted, ConvertTrackFileWith(conversion.Settings, options.Extras, stream), {}};
   } catch (const std::exception& error) {
     return Failed(error.what());
   }
@@ -70,6 +69,15 @@ void Report(const TPlannedConversion& conversion, const TConversionOutcome& outc
   }
 }
 
+// A bar for more than one track, or for a large one.
+void ShowProgressWhenWorthIt(const std::vector<std::uint64_t>& sizes, TConsole& console) {
+  const bool large = std::ranges::any_of(sizes, [](auto size) { return size >= kLargeTrackBytes; });
+  if (sizes.size() <= 1 && !large) return;
+  std::uint64_t total = 0;
+  for (const std::uint64_t size : sizes) total += size;
+  console.ShowProgress(total, sizes.size());
+}
+
 // Threads that match the lines of one track: all cores for one track at a time, else a share.
 unsigned StreamWorkers(unsigned jobs, std::size_t tracks, unsigned cores) {
   const std::size_t at_once = std::min<std::size_t>(jobs, tracks);
@@ -94,12 +102,7 @@ int RunConverter(const TConverterOptions& options, const TConverterEnvironment& 
 
   std::vector<std::uint64_t> sizes;
   for (const TPlannedConversion& conversion : plan) sizes.push_back(SizeOf(conversion));
-  const bool large = std::ranges::any_of(sizes, [](auto size) { return size >= kLargeTrackBytes; });
-  if (environment.ErrorsToTerminal && !options.Quiet && (plan.size() > 1 || large)) {
-    std::uint64_t total = 0;
-    for (const std::uint64_t size : sizes) total += size;
-    console.ShowProgress(total, plan.size());
-  }
+  if (environment.ErrorsToTerminal && !options.Quiet) ShowProgressWhenWorthIt(sizes, console);
 
   const unsigned workers = StreamWorkers(options.Jobs, plan.size(), environment.Cores);
   std::size_t failed = 0;
@@ -107,11 +110,10 @@ int RunConverter(const TConverterOptions& options, const TConverterEnvironment& 
       plan.size(), options.Jobs,
       [&](std::size_t i) {
         std::uint64_t read = 0;
-        TConversionOutcome outcome =
-            Convert(plan[i], options, workers, [&](std::size_t bytes) {
-              read += bytes;
-              console.AddBytes(bytes);
-            });
+        TConversionOutcome outcome = Convert(plan[i], options, workers, [&](std::size_t bytes) {
+          read += bytes;
+          console.AddBytes(bytes);
+        });
         if (read < sizes[i]) console.AddBytes(sizes[i] - read);  // a track left or cut short
         console.FileDone();
         return outcome;

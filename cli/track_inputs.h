@@ -15,7 +15,6 @@ struct TTrackInput {
 // case, in the order of their names (with recursive, those of its subfolders too, in the order
 // of their paths below it); any other argument is taken as a track. A track named twice is taken
 // once. A folder without tracks, or one that cannot be read, gives an entry with its error.
-std::vector<TTrackInput> ListTrackInputs(const std::vector<std::string>& arguments,
-                                         bool recursive);
+std::vector<TTrackInput> ListTrackInputs(const std::vector<std::string>& arguments, bool recursive);
 
 }  // namespace routemill

@@ -40,9 +40,7 @@ std::vector<std::string> SplitCrLf(const std::string& text) {
 
 class ConverterTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    fs::copy_file(ROUTEMILL_CONVERTER, folder_.Path("routemill-convert"));
-  }
+  void SetUp() override { fs::copy_file(ROUTEMILL_CONVERTER, folder_.Path("routemill-convert")); }
 
   std::string Path(const std::string& name) const { return folder_.Path(name); }
 
@@ -63,10 +61,11 @@ class ConverterTest : public ::testing::Test {
 
   testing::ProgramRun Convert(std::vector<std::string> arguments, bool terminal = false) const {
     arguments.insert(arguments.begin(), Path("routemill-convert"));
-    return testing::RunProgram({arguments, folder_.Root().string(),
-                                {{"XDG_CONFIG_HOME", Path("config")},
-                                 {"XDG_DATA_HOME", Path("data")}},
-                                terminal});
+    return testing::RunProgram(
+        {arguments,
+         folder_.Root().string(),
+         {{"XDG_CONFIG_HOME", Path("config")}, {"XDG_DATA_HOME", Path("data")}},
+         terminal});
   }
 
   testing::TempDir folder_{"routemill convert-"};
@@ -95,7 +94,8 @@ TEST_F(ConverterTest, AFailingTrackGivesStatusOneAndTheOthersAreConverted) {
   };
   const Case cases[] = {
       {{"missing.trk", kShortTrack}, "missing.trk", "Input File doesn't exist."},
-      {{"-o", "no-folder/out.kml", kShortTrack}, kShortTrack,
+      {{"-o", "no-folder/out.kml", kShortTrack},
+       kShortTrack,
        "Datei \"" + Path("no-folder/out.kml") + "\" kann nicht erstellt werden."},
       {{"-o", "same.trk", "same.trk"}, "same.trk", "Output File is the Input File."},
       {{"empty-folder", kShortTrack}, "empty-folder", "holds no track files"},
@@ -236,8 +236,12 @@ TEST_F(ConverterTest, AColourIsANameOfTheListAHexTripletOrAStoredNumber) {
     const char* color;
   };
   const Case cases[] = {
-      {"Rot", "FF0000FF"},       {"limone", "FF00FF00"},     {"#123456", "FF563412"},
-      {"16711680", "FFFF0000"},  {"$FF", "FF0000FF"},        {"-16777201", "FFF0F0F0"},
+      {"Rot", "FF0000FF"},
+      {"limone", "FF00FF00"},
+      {"#123456", "FF563412"},
+      {"16711680", "FFFF0000"},
+      {"$FF", "FF0000FF"},
+      {"-16777201", "FFF0F0F0"},
       {"Schalterfläche", "FFF0F0F0"},
   };
   for (const Case& c : cases) {
@@ -264,12 +268,21 @@ TEST_F(ConverterTest, SettingsComeFromTheWindowsFileAnotherFileOrTheDefaults) {
     const char* point;
   };
   const Case cases[] = {
-      {{}, "maps/track20080703_173036-window.kml", "<name>Window</name>",
-       "<color>FF00FF00</color>", "3.198270,43.330235,0"},
-      {{"--settings", "other.ini"}, "track20080703_173036.kml", "<name>Other</name>",
-       "<color>FF0000FF</color>", "3.198270,43.330235,236.6"},
-      {{"--no-settings"}, "track20080703_173036.kml", "<name>Tracks</name>",
-       "<color>FF0000FF</color>", "3.198270,43.330235,0"},
+      {{},
+       "maps/track20080703_173036-window.kml",
+       "<name>Window</name>",
+       "<color>FF00FF00</color>",
+       "3.198270,43.330235,0"},
+      {{"--settings", "other.ini"},
+       "track20080703_173036.kml",
+       "<name>Other</name>",
+       "<color>FF0000FF</color>",
+       "3.198270,43.330235,236.6"},
+      {{"--no-settings"},
+       "track20080703_173036.kml",
+       "<name>Tracks</name>",
+       "<color>FF0000FF</color>",
+       "3.198270,43.330235,0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.output);
@@ -287,9 +300,9 @@ TEST_F(ConverterTest, SettingsComeFromTheWindowsFileAnotherFileOrTheDefaults) {
             "[lastfiles]\nkmlp=maps/\n[googleearth]\ndirname=Window\ncolor=65280\n"
             "[regexp]\nfilexpr=^(.*)\\.trk\nfilecon=$1-window.kml\n");
   EXPECT_EQ(Read("other.ini"), "[googleearth]\ndirname=Other\neah=1\n");
-  EXPECT_THAT(folder_.Entries(), ElementsAre("maps", "other.ini", "routemill-convert",
-                                             "routemill.ini", "track20080703_173036.kml",
-                                             "track20080703_173036.trk"));
+  EXPECT_THAT(folder_.Entries(),
+              ElementsAre("maps", "other.ini", "routemill-convert", "routemill.ini",
+                          "track20080703_173036.kml", "track20080703_173036.trk"));
 }
 
 // The window's automatic mode and the converter write the same bytes from the same settings.
@@ -313,10 +326,12 @@ TEST_F(ConverterTest, WritesTheBytesOfTheWindowsAutomaticMode) {
       const std::string converted = testing::ReadFile(output).value_or("<missing>");
       ASSERT_THAT(converted, EndsWith("</kml>\r\n"));
       fs::remove(output);
-      const testing::ProgramRun window = testing::RunProgram(
-          {{Path("routemill"), "auto", track}, folder_.Root().string(),
-           {{"XDG_CONFIG_HOME", Path("config")}, {"XDG_DATA_HOME", Path("data")},
-            {"ROUTEMILL_TEST_LOG", Path("window.log")}}});
+      const testing::ProgramRun window =
+          testing::RunProgram({{Path("routemill"), "auto", track},
+                               folder_.Root().string(),
+                               {{"XDG_CONFIG_HOME", Path("config")},
+                                {"XDG_DATA_HOME", Path("data")},
+                                {"ROUTEMILL_TEST_LOG", Path("window.log")}}});
       ASSERT_EQ(window.exit_status, 0);
       EXPECT_EQ(converted, testing::ReadFile(output).value_or("<missing>"));
       fs::remove(track);
@@ -356,8 +371,8 @@ TEST_F(ConverterTest, VerboseSummaryCountsTheLinesOfEachTrack) {
         "2, 100001, 8.100000, 50.100000, 120.5, 37, 7, 1.25, 9\r\n"
         "3, 100002, 0.000000, 0.000000, 0, 0, 7, 1.25, 0\r\n"
         "4, 100003, 8.200000, 50.200000, 121.5, 38, 7, 1.25, 9\r\n");
-  const testing::ProgramRun run = Convert({"--verbose", "--height", "altitude", kNullTrack,
-                                           "mixed.trk"});
+  const testing::ProgramRun run =
+      Convert({"--verbose", "--height", "altitude", kNullTrack, "mixed.trk"});
   ASSERT_EQ(run.exit_status, 0) << run.err;
   EXPECT_EQ(run.out,
             "A_20080712_100501.trk -> A_20080712_100501.kml: 23 lines read, 21 points written; "

@@ -31,10 +31,8 @@ TEST_F(ConversionPlanTest, TheOutputNameFollowsTheFileRuleAndTheFormat) {
     const char* output;
   };
   const Case cases[] = {
-      {"in/track20080703_173036.trk", "$1.kml", TOutputFormat::kKml,
-       "in/track20080703_173036.kml"},
-      {"in/track20080703_173036.trk", "$1.kml", TOutputFormat::kKmz,
-       "in/track20080703_173036.kmz"},
+      {"in/track20080703_173036.trk", "$1.kml", TOutputFormat::kKml, "in/track20080703_173036.kml"},
+      {"in/track20080703_173036.trk", "$1.kml", TOutputFormat::kKmz, "in/track20080703_173036.kmz"},
       {"in/a.trk", "$1.KML", TOutputFormat::kGpx, "in/a.gpx"},
       {"in/a.trk", "$1.out", TOutputFormat::kGpx, "in/a.out.gpx"},
       // The rule leaves the name as it is: the extension is replaced.
@@ -55,15 +53,15 @@ TEST_F(ConversionPlanTest, AnOutputFolderOrFileTakesThePlaceOfTheRulesFolder) {
   base_.RememberedOutputDirectory = "remembered/";
   const TConverterOptions options;
   EXPECT_EQ(PlanOne("in/a.trk", options).Settings.OutputFile, "remembered/a.kml");
-  EXPECT_EQ(PlanOne("in/a.trk", options, {TOutputTarget::TKind::kFolder, "out"})
-                .Settings.OutputFile,
-            "out/a.kml");
-  EXPECT_EQ(PlanOne("in/a.trk", options, {TOutputTarget::TKind::kFolder, "out/"})
-                .Settings.OutputFile,
-            "out/a.kml");
-  EXPECT_EQ(PlanOne("in/a.trk", options, {TOutputTarget::TKind::kFile, "x/y.data"})
-                .Settings.OutputFile,
-            "x/y.data");
+  EXPECT_EQ(
+      PlanOne("in/a.trk", options, {TOutputTarget::TKind::kFolder, "out"}).Settings.OutputFile,
+      "out/a.kml");
+  EXPECT_EQ(
+      PlanOne("in/a.trk", options, {TOutputTarget::TKind::kFolder, "out/"}).Settings.OutputFile,
+      "out/a.kml");
+  EXPECT_EQ(
+      PlanOne("in/a.trk", options, {TOutputTarget::TKind::kFile, "x/y.data"}).Settings.OutputFile,
+      "x/y.data");
 }
 
 TEST_F(ConversionPlanTest, OutputTargetIsAFolderWhenOneIsThereOrThePathEndsInASlash) {

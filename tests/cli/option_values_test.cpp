@@ -12,18 +12,12 @@ TEST(OptionValuesTest, AColourIsAListNameAHexTripletOrAStoredNumberAndNothingEls
     std::optional<std::int32_t> color;
   };
   const Case cases[] = {
-      {"Blau", 0xFF0000},
-      {"#0000ff", 0xFF0000},  // blue in the high byte
-      {"#FF8000", 0x0080FF},
-      {"0x12345678", 0x12345678},
-      {"-16777201", -16777201},
-      {"#12345", std::nullopt},
-      {"#1234567", std::nullopt},
-      {"#GG0000", std::nullopt},
-      {"#+12345", std::nullopt},
-      {"Individuell...", std::nullopt},
-      {"12 cm", std::nullopt},
-      {"99999999999", std::nullopt},
+      {"Blau", 0xFF0000},         {"#0000ff", 0xFF0000},  // blue in the high byte
+      {"#FF8000", 0x0080FF},      {"0x12345678", 0x12345678},
+      {"-16777201", -16777201},   {"#12345", std::nullopt},
+      {"#1234567", std::nullopt}, {"#GG0000", std::nullopt},
+      {"#+12345", std::nullopt},  {"Individuell...", std::nullopt},
+      {"12 cm", std::nullopt},    {"99999999999", std::nullopt},
       {"", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(ColorOfArgument(c.text), c.color) << c.text;
@@ -35,10 +29,9 @@ TEST(OptionValuesTest, ADateNamesADayOfTheCalendarInTheFormYearMonthDay) {
     bool valid;
   };
   const Case cases[] = {
-      {"2008-07-03", true},  {"2008-02-29", true},  {"2000-02-29", true},
-      {"1900-02-29", false}, {"2007-02-29", false}, {"2008-04-31", false},
-      {"2008-13-01", false}, {"2008-00-10", false}, {"2008-07-00", false},
-      {"2008-7-3", false},   {"08-07-03", false},   {"2008-07-03x", false},
+      {"2008-07-03", true},  {"2008-02-29", true},  {"2000-02-29", true},  {"1900-02-29", false},
+      {"2007-02-29", false}, {"2008-04-31", false}, {"2008-13-01", false}, {"2008-00-10", false},
+      {"2008-07-00", false}, {"2008-7-3", false},   {"08-07-03", false},   {"2008-07-03x", false},
       {"+008-07-03", false}, {"2008/07/03", false}, {"", false},
   };
   for (const Case& c : cases) EXPECT_EQ(DateOfArgument(c.text).has_value(), c.valid) << c.text;

@@ -48,7 +48,8 @@ TEST(OrderedJobsTest, ResultsAreReportedInTheOrderOfTheWorkOneAtATime) {
 
 TEST(OrderedJobsTest, NoWorkNoReport) {
   int calls = 0;
-  RunInOrder(0, 4, [&](std::size_t) { return ++calls; }, [&](std::size_t, int) { ++calls; });
+  RunInOrder(
+      0, 4, [&](std::size_t) { return ++calls; }, [&](std::size_t, int) { ++calls; });
   EXPECT_EQ(calls, 0);
 }
 

@@ -16,9 +16,9 @@ using ::testing::ElementsAre;
 class TrackInputsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"trips/b.trk", "trips/A.TRK", "trips/notes.txt", "trips/c.trk.bak",
-                             "trips/deeper/d.Trk", "trips/deeper/e.trk", "trips/folder.trk/f.trk",
-                             "empty/readme.txt"}) {
+    for (const char* name :
+         {"trips/b.trk", "trips/A.TRK", "trips/notes.txt", "trips/c.trk.bak", "trips/deeper/d.Trk",
+          "trips/deeper/e.trk", "trips/folder.trk/f.trk", "empty/readme.txt"}) {
       testing::WriteFile(Path(name), "1, 2, 3.0, 4.0, 5, 6, 7, 8.0, 9");
     }
   }
@@ -39,8 +39,8 @@ class TrackInputsTest : public ::testing::Test {
 TEST_F(TrackInputsTest, AFolderGivesItsTracksSortedAndWithRecursionThoseBelowIt) {
   EXPECT_THAT(Tracks({Path("trips")}, false), ElementsAre("trips/A.TRK", "trips/b.trk"));
   EXPECT_THAT(Tracks({Path("trips")}, true),
-              ElementsAre("trips/A.TRK", "trips/b.trk", "trips/deeper/d.Trk",
-                          "trips/deeper/e.trk", "trips/folder.trk/f.trk"));
+              ElementsAre("trips/A.TRK", "trips/b.trk", "trips/deeper/d.Trk", "trips/deeper/e.trk",
+                          "trips/folder.trk/f.trk"));
 }
 
 TEST_F(TrackInputsTest, FilesAreTakenAsTheyAreAndATrackNamedTwiceOnce) {

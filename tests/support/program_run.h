@@ -14,8 +14,8 @@ struct ProgramRun {
 };
 
 struct ProgramStart {
-  std::vector<std::string> arguments;  // the program's path first
-  std::string folder;                  // the working folder
+  std::vector<std::string> arguments;                            // the program's path first
+  std::string folder;                                            // the working folder
   std::vector<std::pair<std::string, std::string>> environment;  // set in addition
   bool terminal = false;  // stdout and stderr on a pseudo terminal instead of pipes
 };
