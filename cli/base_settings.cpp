@@ -6,18 +6,23 @@
 #include "settings/settings_store.h"
 
 namespace routemill {
+namespace {
 
-std::string WindowSettingsFilePath(const std::string& converter_path) {
-  const std::string window_program = std::string(DirectoryPart(converter_path)) + "routemill";
-  return SettingsFilePathFor(window_program);
+IniFile SettingsFileOf(const TConverterOptions& options, const std::string& converter_path) {
+  if (options.Source == TSettingsSource::kOtherFile) return IniFile(options.SettingsFile);
+  return SettingsFileFor(WindowProgramPath(converter_path));
+}
+
+}  // namespace
+
+std::string WindowProgramPath(const std::string& converter_path) {
+  return std::string(DirectoryPart(converter_path)) + "routemill";
 }
 
 TBaseSettings LoadBaseSettings(const TConverterOptions& options,
                                const std::string& converter_path) {
   if (options.Source == TSettingsSource::kDefaults) return {DefaultSettings(), std::nullopt};
-  const IniFile ini(options.Source == TSettingsSource::kOtherFile
-                        ? options.SettingsFile
-                        : WindowSettingsFilePath(converter_path));
+  const IniFile ini = SettingsFileOf(options, converter_path);
   return {LoadSettings(ini), RememberedOutputDirectory(ini)};
 }
 

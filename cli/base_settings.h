@@ -14,11 +14,11 @@ struct TBaseSettings {
   std::optional<std::string> RememberedOutputDirectory;
 };
 
-// The settings file of the window program that lies in the converter's folder.
-std::string WindowSettingsFilePath(const std::string& converter_path);
+// The window program in the converter's folder, whose settings file the converter reads.
+std::string WindowProgramPath(const std::string& converter_path);
 
-// Reads the settings the options name: the window's file, another file, or none (the values of a
-// first start). Nothing is written.
+// Reads the settings the options name: the window program's settings file (wherever that program
+// keeps it), another file, or none (the values of a first start). Nothing is written.
 TBaseSettings LoadBaseSettings(const TConverterOptions& options, const std::string& converter_path);
 
 }  // namespace routemill

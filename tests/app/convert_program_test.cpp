@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/locked_folder.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 
@@ -303,6 +304,23 @@ TEST_F(ConverterTest, SettingsComeFromTheWindowsFileAnotherFileOrTheDefaults) {
   EXPECT_THAT(folder_.Entries(),
               ElementsAre("maps", "other.ini", "routemill-convert", "routemill.ini",
                           "track20080703_173036.kml", "track20080703_173036.trk"));
+}
+
+// Installed in a folder that takes no new files, the window keeps its settings in the user's
+// configuration folder; the converter beside it reads them there.
+TEST_F(ConverterTest, AnInstalledConverterReadsTheWindowsSettingsInTheUsersFolder) {
+  fs::create_directory(Path("bin"));
+  fs::rename(Path("routemill-convert"), Path("bin/routemill-convert"));
+  const testing::LockedFolder locked(Path("bin"));
+  if (!locked.Locked()) GTEST_SKIP() << "no folder here takes no new files";
+  AddTrack(kShortTrack);
+  Write("config/routemill/routemill.ini", "[googleearth]\ndirname=Installed\n");
+  const testing::ProgramRun run = testing::RunProgram(
+      {{Path("bin/routemill-convert"), kShortTrack}, folder_.Root().string(),
+       {{"XDG_CONFIG_HOME", Path("config")}, {"XDG_DATA_HOME", Path("data")}}});
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  EXPECT_THAT(SplitCrLf(Read("track20080703_173036.kml")), Contains("<name>Installed</name>"));
+  EXPECT_EQ(Read("config/routemill/routemill.ini"), "[googleearth]\ndirname=Installed\n");
 }
 
 // The window's automatic mode and the converter write the same bytes from the same settings.
