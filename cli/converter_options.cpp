@@ -64,7 +64,7 @@ void AddExtrasOptions(CLI::App& app, TRawOptions& raw) {
       ->needs(filter);
   app.add_option("--split-gap", raw.split_gap,
                  "Start a new line segment where records lie more than this many seconds apart")
-      ->check(CLI::PositiveNumber);
+      ->check(CLI::NonNegativeNumber);
   app.add_option("--format", raw.format, "kml (default), kmz or gpx")
       ->check(CLI::IsMember({"kml", "kmz", "gpx"}));
   app.add_option("--color-by", raw.color_by, "Colour the line by: speed")

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "convert/color_entries.h"
+#include "convert/track_date.h"
 #include "platform/codepage.h"
 #include "settings/ini_file.h"
 
@@ -31,13 +32,6 @@ std::optional<std::int32_t> HexColorOf(std::string_view text) {
   return red | green << 8 | blue << 16;
 }
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int DaysInMonth(int year, int month) {
-  constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
-}
-
 }  // namespace
 
 std::optional<std::int32_t> ColorOfArgument(std::string_view text) {
@@ -52,9 +46,10 @@ std::optional<TTrackDate> DateOfArgument(std::string_view text) {
   const auto year = DecimalOf(text.substr(0, 4));
   const auto month = DecimalOf(text.substr(5, 2));
   const auto day = DecimalOf(text.substr(8, 2));
-  if (!year || !month || !day || *month < 1 || *month > 12) return std::nullopt;
-  if (*day < 1 || *day > DaysInMonth(*year, *month)) return std::nullopt;
-  return TTrackDate{*year, *month, *day};
+  if (!year || !month || !day) return std::nullopt;
+  const TTrackDate date{*year, *month, *day};
+  if (!IsValidDate(date)) return std::nullopt;
+  return date;
 }
 
 std::string DescriptionOfArgument(std::string_view text) {

@@ -230,6 +230,37 @@ TEST_F(ConverterTest, TheOptionsReachTheDocument) {
   EXPECT_THAT(lines, Contains(kFirstPointWithSpeed));
 }
 
+// The extras pass through to the conversion; the other formats give the outputs their extension.
+TEST_F(ConverterTest, TheExtrasReachTheConversion) {
+  AddTrack(kNullTrack, kNullTrack);
+  AddTrack("nodate.trk", kNullTrack);
+  struct Case {
+    std::vector<std::string> arguments;
+    int exit_status;
+    const char* output;
+    const char* content;  // what the output or the messages hold
+  };
+  const Case cases[] = {
+      {{"--format", "kmz", kNullTrack}, 0, "A_20080712_100501.kmz", "PK\x03\x04"},
+      {{"--format", "gpx", kNullTrack}, 0, "A_20080712_100501.gpx", "<trkpt "},
+      {{"--time", kNullTrack}, 0, "A_20080712_100501.kml", "<when>2008-07-12T"},
+      {{"--time", "--date", "2009-03-15", "nodate.trk"}, 0, "nodate.kml", "<when>2009-03-15T"},
+      {{"--time", "nodate.trk"}, 1, "", "routemill-convert: nodate.trk: The name of"},
+      {{"-v", "--filter", kNullTrack},
+       0,
+       "",
+       "19 points written; left out: 0 not a record, "
+       "0 repeats, 2 null positions, 2 filtered"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    const testing::ProgramRun run = Convert(c.arguments);
+    EXPECT_EQ(run.exit_status, c.exit_status) << run.err;
+    const std::string shown = *c.output ? Read(c.output) : run.out + run.err;
+    EXPECT_THAT(shown, HasSubstr(c.content));
+  }
+}
+
 TEST_F(ConverterTest, AColourIsANameOfTheListAHexTripletOrAStoredNumber) {
   AddTrack(kShortTrack);
   struct Case {
@@ -315,9 +346,10 @@ TEST_F(ConverterTest, AnInstalledConverterReadsTheWindowsSettingsInTheUsersFolde
   if (!locked.Locked()) GTEST_SKIP() << "no folder here takes no new files";
   AddTrack(kShortTrack);
   Write("config/routemill/routemill.ini", "[googleearth]\ndirname=Installed\n");
-  const testing::ProgramRun run = testing::RunProgram(
-      {{Path("bin/routemill-convert"), kShortTrack}, folder_.Root().string(),
-       {{"XDG_CONFIG_HOME", Path("config")}, {"XDG_DATA_HOME", Path("data")}}});
+  const testing::ProgramRun run =
+      testing::RunProgram({{Path("bin/routemill-convert"), kShortTrack},
+                           folder_.Root().string(),
+                           {{"XDG_CONFIG_HOME", Path("config")}, {"XDG_DATA_HOME", Path("data")}}});
   ASSERT_EQ(run.exit_status, 0) << run.err;
   EXPECT_THAT(SplitCrLf(Read("track20080703_173036.kml")), Contains("<name>Installed</name>"));
   EXPECT_EQ(Read("config/routemill/routemill.ini"), "[googleearth]\ndirname=Installed\n");

@@ -55,7 +55,7 @@ TEST(ConverterOptionsTest, EmptyTextsAreValues) {
 
 TEST(ConverterOptionsTest, AUsageErrorNamesTheFaultAndEndsWithStatusTwo) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--split-gap", "0", "a.trk"},
+      {"--split-gap", "-1", "a.trk"},
       {"--max-speed", "-5", "--filter", "a.trk"},
       {"--max-speed", "200", "a.trk"},  // without --filter
       {"--format", "kmlx", "a.trk"},
