@@ -203,10 +203,13 @@ class TPointsInOrder {
 };
 
 // One per core, but no more than keep a fast disk busy: each takes two blocks of memory.
-unsigned WorkerCount(const TTrackStreamOptions& options) {
+// No more threads than the track has blocks to match: a small track takes one.
+unsigned WorkerCount(const TTrackStreamOptions& options, std::uint64_t blocks) {
   constexpr unsigned kMostWorkers = 8;
-  if (options.Workers != 0) return options.Workers;
-  return std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
+  const unsigned wanted = options.Workers != 0
+                              ? options.Workers
+                              : std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
+  return static_cast<unsigned>(std::min<std::uint64_t>(wanted, blocks));
 }
 
 void ReportBytesRead(const TTrackBlockReader& reader, const TTrackStreamOptions& options,
@@ -220,9 +223,12 @@ void ReportBytesRead(const TTrackBlockReader& reader, const TTrackStreamOptions&
 
 TTrackLineCounts StreamTrackPoints(TFileReader& track, THeightMode mode, TTrackPointSink& sink,
                                    const TTrackStreamOptions& options) {
-  TTrackBlockReader reader(track, options.BlockBytes ? options.BlockBytes : kDefaultBlockBytes);
-  const unsigned workers = WorkerCount(options);
-  std::vector<TSlot> slots(workers + 2);
+  const std::size_t block_bytes = options.BlockBytes ? options.BlockBytes : kDefaultBlockBytes;
+  TTrackBlockReader reader(track, block_bytes);
+  // The blocks of the track as it is now (it may grow while it is read: then they take turns).
+  const std::uint64_t blocks = track.SizeWhenOpened() / block_bytes + 1;
+  const unsigned workers = WorkerCount(options, blocks);
+  std::vector<TSlot> slots(std::min<std::uint64_t>(workers + 2, blocks + 1));
   for (TSlot& slot : slots) {
     slot.Block.Bytes = std::make_unique_for_overwrite<char[]>(reader.Capacity());
     if (sink.MakesPointLines()) {
