@@ -386,6 +386,10 @@ int TAtomicFileWriter::TState::Commit() {
     way = TWriteWay::kNamed;  // from here on, a failure removes the name
   }
   if (::close(file.release()) != 0) return errno;
+  // The file replaced is freed when its last reference goes, which the rename would be while it
+  // holds the folder's lock; held here, it goes after the rename, and other saves into the folder
+  // need not wait for its blocks to be given back.
+  const FileDescriptor replaced(::open(target.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
   if (::rename(temporary.c_str(), target.c_str()) != 0) return errno;
   committed = true;
   SyncFolderOf(target);
