@@ -1,4 +1,5 @@
 // The command-line converter: tracks in, KML files out, never a window or a question.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,9 +15,23 @@
 #include "cli/converter_run.h"
 #include "platform/executable_path.h"
 
+namespace {
+
+// The buffers of one conversion are freed at its end and the same are needed by the next track:
+// they stay with the program instead of going back to the system, whose new pages would have to
+// be filled again for every track.
+void KeepFreedMemory() {
+  constexpr int kMegabytes = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, 64 * kMegabytes);
+  mallopt(M_TRIM_THRESHOLD, 256 * kMegabytes);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   using namespace routemill;
   std::setlocale(LC_CTYPE, "");  // the code page is the user's character set
+  KeepFreedMemory();
   const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
 

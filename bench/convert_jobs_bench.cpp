@@ -1,16 +1,20 @@
 // routemill-convert on 100 small tracks (2,000 lines each), with --jobs 1 and with --jobs 2, run
-// alternately as whole processes. Prints the medians of each and the speed-up.
+// alternately as whole processes. Prints the medians of each and the speed-up, and beside it what
+// two threads of pure computation gain over one on this machine at the same time: on a shared
+// virtual machine two cores do not always give twice the work of one.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -19,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kRuns = 11;
+constexpr int kRuns = 21;
 constexpr int kTracks = 100;
 constexpr int kTrackLines = 2000;
 
@@ -56,6 +60,20 @@ double TimeRun(const std::vector<std::string>& command) {
   return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
+// Wall time of the same computation on `threads` threads at once, in milliseconds.
+double TimeComputation(int threads) {
+  const auto compute = [] {
+    volatile std::uint64_t sum = 0;
+    for (std::uint64_t i = 0; i < 20'000'000; ++i) sum = sum + i * i;
+  };
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<std::jthread> running;
+  for (int t = 0; t < threads; ++t) running.emplace_back(compute);
+  running.clear();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   const std::size_t mid = values.size() / 2;
@@ -85,10 +103,13 @@ int main() {
   };
 
   TimeRun(command("2"));  // the first run fills the caches
-  std::vector<double> one, two;
+  std::vector<double> one, two, computing_one, computing_two;
   for (int run = 0; run < kRuns; ++run) {
     one.push_back(TimeRun(command("1")));
     two.push_back(TimeRun(command("2")));
+    // Twice the work on two threads: a machine with two free cores takes as long as for one.
+    computing_one.push_back(TimeComputation(1));
+    computing_two.push_back(TimeComputation(2) / 2);
   }
   const double one_ms = Median(one), two_ms = Median(two);
   std::printf("tracks:                   %d of %d lines\n", kTracks, kTrackLines);
@@ -96,6 +117,8 @@ int main() {
   std::printf("--jobs 1:                 %.1f ms (median)\n", one_ms);
   std::printf("--jobs 2:                 %.1f ms (median)\n", two_ms);
   std::printf("speed-up:                 %.2f (target at least 1.70)\n", one_ms / two_ms);
+  std::printf("two threads' computation: %.2f times one thread's, meanwhile (the ceiling)\n",
+              Median(computing_one) / Median(computing_two));
   fs::remove_all(folder);
   return 0;
 }
