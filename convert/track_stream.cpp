@@ -202,8 +202,8 @@ class TPointsInOrder {
   TTrackLineCounts counts_;
 };
 
-// One per core, but no more than keep a fast disk busy: each takes two blocks of memory.
-// No more threads than the track has blocks to match: a small track takes one.
+// One per core, but no more than keep a fast disk busy (each takes two blocks of memory), and no
+// more than the track has blocks to match: a small track takes one.
 unsigned WorkerCount(const TTrackStreamOptions& options, std::uint64_t blocks) {
   constexpr unsigned kMostWorkers = 8;
   const unsigned wanted = options.Workers != 0
