@@ -2,8 +2,6 @@
 // alternately as whole processes. Prints the medians of each and the speed-up, and beside it what
 // two threads of pure computation gain over one on this machine at the same time: on a shared
 // virtual machine two cores do not always give twice the work of one.
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,11 +15,13 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
+#include "child_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using routemill::bench::Median;
+using routemill::bench::RunChild;
 
 constexpr int kRuns = 21;
 constexpr int kTracks = 100;
@@ -39,26 +39,6 @@ void WriteTrack(const fs::path& path, int track) {
   }
 }
 
-// Wall time of one run, from spawning the program to reaping it, in milliseconds.
-double TimeRun(const std::vector<std::string>& command) {
-  std::vector<char*> argv;
-  for (const std::string& part : command) argv.push_back(const_cast<char*>(part.c_str()));
-  argv.push_back(nullptr);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-    std::fprintf(stderr, "cannot start %s\n", argv[0]);
-    std::exit(1);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  const auto end = std::chrono::steady_clock::now();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "%s failed\n", argv[0]);
-    std::exit(1);
-  }
-  return std::chrono::duration<double, std::milli>(end - start).count();
-}
 
 // Wall time of the same computation on `threads` threads at once, in milliseconds.
 double TimeComputation(int threads) {
@@ -74,11 +54,6 @@ double TimeComputation(int threads) {
       .count();
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t mid = values.size() / 2;
-  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
 
 }  // namespace
 
@@ -102,11 +77,11 @@ int main() {
                                     (folder / "tracks").string()};
   };
 
-  TimeRun(command("2"));  // the first run fills the caches
+  RunChild(command("2"));  // the first run fills the caches
   std::vector<double> one, two, computing_one, computing_two;
   for (int run = 0; run < kRuns; ++run) {
-    one.push_back(TimeRun(command("1")));
-    two.push_back(TimeRun(command("2")));
+    one.push_back(RunChild(command("1")).Ms);
+    two.push_back(RunChild(command("2")).Ms);
     // Twice the work on two threads: a machine with two free cores takes as long as for one.
     computing_one.push_back(TimeComputation(1));
     computing_two.push_back(TimeComputation(2) / 2);

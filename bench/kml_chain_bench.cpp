@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "child_process.h"
 #include "convert/convert_command.h"
 #include "convert/document_output.h"
 #include "convert/track_stream.h"
@@ -27,6 +28,9 @@
 
 namespace routemill {
 namespace {
+
+using bench::Median;
+using bench::RunChild;
 
 constexpr long kMillion = 1000000;
 
@@ -221,37 +225,6 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> real_ms_;
 };
 
-// One child process: its wall time in milliseconds and its peak resident size in kilobytes.
-struct ChildRun {
-  double ms = 0;
-  long peak_kb = 0;
-};
-
-ChildRun RunChild(const std::vector<std::string>& argv, const char* stdout_path = nullptr) {
-  std::fflush(stdout);  // else the child's own stdout would print it once more
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t child = ::fork();
-  if (child == 0) {
-    if (stdout_path != nullptr && std::freopen(stdout_path, "w", stdout) == nullptr) ::_exit(126);
-    std::vector<char*> args;
-    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-    args.push_back(nullptr);
-    ::execvp(args[0], args.data());
-    ::_exit(127);
-  }
-  int status = 0;
-  struct rusage usage {};
-  ::wait4(child, &status, 0, &usage);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
-  return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
-          usage.ru_maxrss};
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 std::string Self() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
 
 // A whole conversion in a fresh process against `cat track > /dev/null`, in alternating runs:
@@ -262,10 +235,10 @@ double FreshProcessRatio() {
   const std::string output = BenchFiles::Get().Output();
   std::vector<double> replacing, creating, reading;
   for (int run = 0; run < 11; ++run) {
-    replacing.push_back(RunChild({Self(), "--convert", track, output}).ms);
+    replacing.push_back(RunChild({Self(), "--convert", track, output}).Ms);
     std::filesystem::remove(output);
-    creating.push_back(RunChild({Self(), "--convert", track, output}).ms);
-    reading.push_back(RunChild({"cat", track}, "/dev/null").ms);
+    creating.push_back(RunChild({Self(), "--convert", track, output}).Ms);
+    reading.push_back(RunChild({"cat", track}, "/dev/null").Ms);
   }
   std::printf(
       "fresh process: conversion %.1f ms replacing the document, %.1f ms into a new file; "
@@ -279,7 +252,7 @@ double FreshProcessRatio() {
 // The whole peak resident size of a fresh process that converts the file.
 double PeakMegabytes(const std::string& track) {
   return static_cast<double>(
-             RunChild({Self(), "--convert", track, BenchFiles::Get().Output()}).peak_kb) *
+             RunChild({Self(), "--convert", track, BenchFiles::Get().Output()}).PeakKb) *
          1024 / 1e6;
 }
 

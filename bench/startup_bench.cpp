@@ -1,8 +1,6 @@
 // Automatic mode from process start to exit on a 36,000-line track file, against the bare start
 // and exit of a minimal Qt Widgets program, both run in the same way and alternately. Prints the
 // medians of each and their ratio.
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,11 +12,13 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "child_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using routemill::bench::Median;
+using routemill::bench::RunChild;
 
 constexpr int kRuns = 20;
 constexpr int kTrackLines = 36000;
@@ -36,32 +36,7 @@ void WriteTrack(const fs::path& path) {
   }
 }
 
-// Wall time of one run of the program, from spawning it to reaping it, in milliseconds.
-double TimeRun(const std::vector<std::string>& command) {
-  std::vector<char*> argv;
-  for (const std::string& part : command) argv.push_back(const_cast<char*>(part.c_str()));
-  argv.push_back(nullptr);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-    std::fprintf(stderr, "cannot start %s\n", argv[0]);
-    std::exit(1);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  const auto end = std::chrono::steady_clock::now();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "%s failed\n", argv[0]);
-    std::exit(1);
-  }
-  return std::chrono::duration<double, std::milli>(end - start).count();
-}
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t mid = values.size() / 2;
-  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
-}
 
 }  // namespace
 
@@ -84,8 +59,8 @@ int main() {
 
   std::vector<double> automatic, bare;
   for (int run = 0; run < kRuns; ++run) {
-    automatic.push_back(TimeRun({program.string(), "auto", track.string()}));
-    bare.push_back(TimeRun({BARE_QT_APP}));
+    automatic.push_back(RunChild({program.string(), "auto", track.string()}).Ms);
+    bare.push_back(RunChild({BARE_QT_APP}).Ms);
   }
   const bool converted = fs::exists(folder / "track20090315_74213.kml");
   const double automatic_ms = Median(automatic), bare_ms = Median(bare);
