@@ -28,6 +28,8 @@ test_packages=(
   # window tests (xvfb-run needs xauth), the installer compiler, and dpkg-source for the PCRE2
   # source package. dpkg-shlibdeps of the same package names the Debian package's dependencies.
   g++-mingw-w64-x86-64-posix wine xvfb xauth xdotool imagemagick nsis dpkg-dev
+  # cpack's Debian package: it tells the programs among the installed files by their type.
+  file
 )
 
 case ${1:-all} in
