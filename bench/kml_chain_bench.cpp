@@ -235,9 +235,9 @@ double FreshProcessRatio() {
   const std::string output = BenchFiles::Get().Output();
   std::vector<double> replacing, creating, reading;
   for (int run = 0; run < 11; ++run) {
-    replacing.push_back(RunChild({Self(), "--convert", track, output}).Ms);
+    replacing.push_back(RunChild({Self(), "--convert", track, output}, "/dev/null").Ms);
     std::filesystem::remove(output);
-    creating.push_back(RunChild({Self(), "--convert", track, output}).Ms);
+    creating.push_back(RunChild({Self(), "--convert", track, output}, "/dev/null").Ms);
     reading.push_back(RunChild({"cat", track}, "/dev/null").Ms);
   }
   std::printf(
@@ -249,11 +249,31 @@ double FreshProcessRatio() {
   return Median(replacing) / Median(reading);
 }
 
-// The whole peak resident size of a fresh process that converts the file.
+// The whole peak resident size of a fresh process that converts the file, as the process itself
+// reads it at its end (the peak the system gives its parent also counts the memory of the parent
+// that spawned it, which the child shares until it starts the program).
 double PeakMegabytes(const std::string& track) {
-  return static_cast<double>(
-             RunChild({Self(), "--convert", track, BenchFiles::Get().Output()}).PeakKb) *
-         1024 / 1e6;
+  const std::string report = BenchFiles::Get().Output() + ".peak";
+  RunChild({Self(), "--convert", track, BenchFiles::Get().Output()}, report.c_str());
+  long peak_kb = 0;
+  if (std::FILE* file = std::fopen(report.c_str(), "r")) {
+    if (std::fscanf(file, "%ld", &peak_kb) != 1) peak_kb = 0;
+    std::fclose(file);
+  }
+  return static_cast<double>(peak_kb) * 1024 / 1e6;
+}
+
+// The process's peak resident size in kilobytes ("VmHWM" of /proc/self/status).
+long OwnPeakKilobytes() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (status == nullptr) return 0;
+  char line[256];
+  long peak_kb = 0;
+  while (std::fgets(line, sizeof line, status) != nullptr) {
+    if (std::sscanf(line, "VmHWM: %ld kB", &peak_kb) == 1) break;
+  }
+  std::fclose(status);
+  return peak_kb;
 }
 
 void PrintPeakMemory(bool with_30m) {
@@ -271,8 +291,10 @@ void PrintPeakMemory(bool with_30m) {
   }
 }
 
+// Converts and prints the process's peak resident size in kilobytes.
 int ConvertOnce(const char* input, const char* output) {
   ConvertTrackFile(Settings(input, output));
+  std::printf("%ld\n", OwnPeakKilobytes());
   return 0;
 }
 

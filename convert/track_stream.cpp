@@ -20,8 +20,9 @@
 namespace routemill {
 namespace {
 
-// A block and its point lines stay in the cache of the core that works on them.
-constexpr std::size_t kDefaultBlockBytes = 256 << 10;
+// On the idle development machine 1 MB blocks were the fastest of 128 KB to 2 MB (under other
+// load, 256 KB ones were).
+constexpr std::size_t kDefaultBlockBytes = 1 << 20;
 // "1, 1, 1.1, 1.1, 1, 1, 1, 1.1, 1" and a line break.
 constexpr std::size_t kShortestRecordLine = 32;
 
