@@ -16,24 +16,13 @@ void SelectBlockPoints(std::string_view text, THeightMode mode, const TTrackPoin
   TTrackPoint point;
   VisitBlockLines(text, [&](const TTrackRecordGroups& groups) {
     ++counts.Lines;
-    switch (selector.Select(groups, point)) {
-      case TTrackPointSelector::TOutcome::kPoint:
-        ++counts.Points;
-        if (lines) {
-          at = sink.PutPointLine(at, point);
-        } else {
-          selection.Points.push_back(point);
-        }
-        break;
-      case TTrackPointSelector::TOutcome::kRepeat:
-        ++counts.Repeats;
-        break;
-      case TTrackPointSelector::TOutcome::kNullPosition:
-        ++counts.NullPositions;
-        break;
-      case TTrackPointSelector::TOutcome::kNotARecord:
-        ++counts.NotRecords;
-        break;
+    const TTrackPointSelector::TOutcome outcome = selector.Select(groups, point);
+    CountOutcome(outcome, counts);
+    if (outcome != TTrackPointSelector::TOutcome::kPoint) return true;
+    if (lines) {
+      at = sink.PutPointLine(at, point);
+    } else {
+      selection.Points.push_back(point);
     }
     return true;
   });

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "convert/track_stream.h"
 #include "convert/xml_text.h"
 #include "platform/codepage.h"
 
@@ -82,9 +83,8 @@ void AppendLineStringEnd(std::string& out) {
   AppendKmlLine(out, "</LineString>");
 }
 
-std::size_t CoordinateLineBytes(const TTrackPoint& point) {
-  return point.Longitude.size() + point.Latitude.size() + point.Height.size() + 4;
-}
+// "longitude,latitude,height" and CR LF: exactly the room a point's line may take.
+std::size_t CoordinateLineBytes(const TTrackPoint& point) { return PointLineRoom(point); }
 
 char* PutCoordinateLine(char* at, const TTrackPoint& point) {
   at = Put(at, point.Longitude);

@@ -59,8 +59,8 @@ void TKmlDocumentWriter::AddPoints(std::span<const TTrackPoint> points) {
     const std::size_t bytes = CoordinateLineBytes(point);
     if (piece_size_ + bytes > kPieceBytes) Flush();
     if (bytes > kPieceBytes) {  // texts of no record, but written all the same
-      std::string line(bytes, '\0');
-      PutCoordinateLine(line.data(), point);
+      std::string line;
+      AppendCoordinateLine(line, point);
       out_.Write(line);
       continue;
     }

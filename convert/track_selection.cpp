@@ -99,4 +99,21 @@ void TTrackPointSelector::TakePreviousPosition(const TTrackPointSelector& other)
   Keep(previous_height_, kept_height_, other.previous_height_);
 }
 
+void CountOutcome(TTrackPointSelector::TOutcome outcome, TTrackLineCounts& counts) {
+  switch (outcome) {
+    case TTrackPointSelector::TOutcome::kPoint:
+      ++counts.Points;
+      break;
+    case TTrackPointSelector::TOutcome::kRepeat:
+      ++counts.Repeats;
+      break;
+    case TTrackPointSelector::TOutcome::kNullPosition:
+      ++counts.NullPositions;
+      break;
+    case TTrackPointSelector::TOutcome::kNotARecord:
+      ++counts.NotRecords;
+      break;
+  }
+}
+
 }  // namespace routemill

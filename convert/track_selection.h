@@ -6,6 +6,7 @@
 #include "convert/conversion_settings.h"
 #include "convert/track_reader.h"
 #include "convert/track_record_matcher.h"
+#include "convert/track_stream.h"
 
 namespace routemill {
 
@@ -49,5 +50,8 @@ class TTrackPointSelector {
   std::string_view previous_longitude_, previous_latitude_, previous_height_;
   std::string kept_longitude_, kept_latitude_, kept_height_;
 };
+
+// Counts what became of a line in counts: a point, a repeat, a null position or no record.
+void CountOutcome(TTrackPointSelector::TOutcome outcome, TTrackLineCounts& counts);
 
 }  // namespace routemill

@@ -111,10 +111,13 @@ class TPointsInOrder {
     counts_.NotRecords += made.Counts.NotRecords;
     counts_.NullPositions += made.Counts.NullPositions;
     const THead head = SelectHead(slot.Block.Text());
-    HandOn(head_points_, made, head.agreed ? head.guessed_points : made.Counts.Points);
+    // Once both selections agree, the block's own points and repeats after the head hold.
+    const std::uint64_t skipped_points = head.agreed ? head.guessed.Points : made.Counts.Points;
+    const std::uint64_t skipped_repeats = head.agreed ? head.guessed.Repeats : made.Counts.Repeats;
+    HandOn(head_points_, made, skipped_points);
+    counts_.Points += head.truth.Points + made.Counts.Points - skipped_points;
+    counts_.Repeats += head.truth.Repeats + made.Counts.Repeats - skipped_repeats;
     if (head.agreed) {
-      counts_.Points += made.Counts.Points - head.guessed_points;
-      counts_.Repeats += made.Counts.Repeats - head.guessed_repeats;
       selector_.TakePreviousPosition(*made.Selector);
     } else {
       selector_.KeepPreviousPosition();  // the block's memory is reused next
@@ -126,7 +129,7 @@ class TPointsInOrder {
  private:
   struct THead {
     bool agreed = false;  // the selection made without the previous position holds from here on
-    std::uint64_t guessed_points = 0, guessed_repeats = 0;
+    TTrackLineCounts truth, guessed;  // of the head's lines, by both selections
   };
 
   // Selects the block's first lines with the position before the block, and alongside as the
@@ -138,20 +141,10 @@ class TPointsInOrder {
     TTrackPointSelector guess(mode_, TTrackPointSelector::TStart::kUnknownPrevious);
     TTrackPoint point;
     VisitBlockLines(text, [&](const TTrackRecordGroups& groups) {
-      switch (selector_.Select(groups, point)) {
-        case TTrackPointSelector::TOutcome::kPoint:
-          head_points_.push_back(point);
-          ++counts_.Points;
-          break;
-        case TTrackPointSelector::TOutcome::kRepeat:
-          ++counts_.Repeats;
-          break;
-        default:
-          break;
-      }
-      const auto guessed = guess.Select(groups, point);
-      head.guessed_points += guessed == TTrackPointSelector::TOutcome::kPoint ? 1 : 0;
-      head.guessed_repeats += guessed == TTrackPointSelector::TOutcome::kRepeat ? 1 : 0;
+      const TTrackPointSelector::TOutcome outcome = selector_.Select(groups, point);
+      CountOutcome(outcome, head.truth);
+      if (outcome == TTrackPointSelector::TOutcome::kPoint) head_points_.push_back(point);
+      CountOutcome(guess.Select(groups, point), head.guessed);
       head.agreed = selector_.SamePreviousPosition(guess);
       return !head.agreed;
     });
@@ -181,7 +174,7 @@ class TPointsInOrder {
 
   static std::size_t HeadLinesBytes(std::span<const TTrackPoint> points) {
     std::size_t bytes = 0;
-    for (const TTrackPoint& p : points) bytes += p.Longitude.size() + p.Latitude.size() + p.Height.size() + 4;
+    for (const TTrackPoint& point : points) bytes += PointLineRoom(point);
     return bytes;
   }
 

@@ -24,6 +24,11 @@ struct TTrackLineCounts {
   std::uint64_t Filtered = 0;       // points left out by the converter's filter
 };
 
+// The room a sink's line of a point may take: the point's texts and 4 bytes.
+inline std::size_t PointLineRoom(const TTrackPoint& point) {
+  return point.Longitude.size() + point.Latitude.size() + point.Height.size() + 4;
+}
+
 // Receives the selected points of a track in order, a batch at a time.
 class TTrackPointSink {
  public:
@@ -35,8 +40,8 @@ class TTrackPointSink {
   // have the matching threads make the lines: then it receives AddPointLines instead of
   // AddPoints, with the lines of the next points in order.
   virtual bool MakesPointLines() const { return false; }
-  // Puts the line of point at at, which has room for the point's texts and 4 bytes, and returns
-  // its end. Called on any thread.
+  // Puts the line of point at at, which has PointLineRoom(point) bytes, and returns its end.
+  // Called on any thread.
   virtual char* PutPointLine(char* at, const TTrackPoint& /*point*/) const { return at; }
   virtual void AddPointLines(std::string_view /*lines*/) {}
 };

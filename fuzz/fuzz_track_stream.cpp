@@ -80,20 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string_view line : SplitTrackLines(text)) {
     ++whole.Lines;
     MatchTrackRecord(line, groups);
-    switch (selector.Select(groups, point)) {
-      case TTrackPointSelector::TOutcome::kPoint:
-        expected.push_back(ExpectedText(point, lines));
-        break;
-      case TTrackPointSelector::TOutcome::kRepeat:
-        ++whole.Repeats;
-        break;
-      case TTrackPointSelector::TOutcome::kNullPosition:
-        ++whole.NullPositions;
-        break;
-      case TTrackPointSelector::TOutcome::kNotARecord:
-        ++whole.NotRecords;
-        break;
-    }
+    const TTrackPointSelector::TOutcome outcome = selector.Select(groups, point);
+    CountOutcome(outcome, whole);
+    if (outcome == TTrackPointSelector::TOutcome::kPoint)
+      expected.push_back(ExpectedText(point, lines));
   }
   Check(sink.texts == expected, "the points of the whole text, in order");
   Check(counts.Points == expected.size() && counts.Lines == whole.Lines &&

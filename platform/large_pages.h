@@ -1,15 +1,11 @@
 #pragma once
 // Buffers of megabytes that are filled right after they are allocated: backed by large pages
-// where the system has them, and with memory for every page at once, so that filling them takes
-// far fewer page faults and address-translation misses.
+// where the system has them, so that filling them takes far fewer page faults and
+// address-translation misses.
 #include <cstddef>
 #include <new>
 
 namespace routemill {
-
-// Asks the system to back the buffer with large pages where it can, and with memory for every
-// page at once. Only a hint: nothing changes in what the buffer holds.
-void AdviseLargePages(const void* data, std::size_t size);
 
 // Memory for a buffer of the given size; a large one is aligned to and rounded up to the large
 // page size and backed by large pages where the system has them, page by page as it is filled.

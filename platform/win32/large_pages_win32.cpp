@@ -36,8 +36,6 @@ void* FromSystem(std::size_t bytes) {
 
 }  // namespace
 
-void AdviseLargePages(const void*, std::size_t) {}
-
 void* AllocateLargeBuffer(std::size_t bytes) {
   if (bytes > static_cast<std::size_t>(-1) - kHeader) throw std::bad_alloc();
   const Origin origin = bytes >= kFromSystem ? Origin::kVirtualMemory : Origin::kHeap;

@@ -76,30 +76,20 @@ enum class TSinkKind { kPoints, kPointLines };
 
 TResult WholeTextResult(const std::string& text, THeightMode mode,
                         TSinkKind kind = TSinkKind::kPoints) {
-  TResult result;
+  std::vector<std::string> points;
+  TTrackLineCounts counts;
   TTrackPointSelector selector(mode);
   TTrackRecordGroups groups;
   TTrackPoint point;
   for (const std::string_view line : SplitTrackLines(text)) {
-    ++result.lines;
+    ++counts.Lines;
     MatchTrackRecord(line, groups);
-    switch (selector.Select(groups, point)) {
-      case TTrackPointSelector::TOutcome::kPoint:
-        result.points.push_back(kind == TSinkKind::kPoints ? PointText(point)
-                                                            : PointLineText(point));
-        break;
-      case TTrackPointSelector::TOutcome::kRepeat:
-        ++result.repeats;
-        break;
-      case TTrackPointSelector::TOutcome::kNullPosition:
-        ++result.null_positions;
-        break;
-      case TTrackPointSelector::TOutcome::kNotARecord:
-        ++result.not_records;
-        break;
-    }
+    const TTrackPointSelector::TOutcome outcome = selector.Select(groups, point);
+    CountOutcome(outcome, counts);
+    if (outcome == TTrackPointSelector::TOutcome::kPoint)
+      points.push_back(kind == TSinkKind::kPoints ? PointText(point) : PointLineText(point));
   }
-  return result;
+  return {points, counts.Lines, counts.NotRecords, counts.Repeats, counts.NullPositions};
 }
 
 TResult StreamedResult(const std::string& path, THeightMode mode, TTrackStreamOptions options,
