@@ -3,7 +3,7 @@
 namespace routemill {
 
 void SelectBlockPoints(std::string_view text, THeightMode mode, const TTrackPointSink& sink,
-                       TBlockSelection& selection) {
+                       TTrackRecordShapes& shapes, TBlockSelection& selection) {
   const bool lines = sink.MakesPointLines();
   selection.Points.clear();
   selection.LinesSize = 0;
@@ -14,7 +14,7 @@ void SelectBlockPoints(std::string_view text, THeightMode mode, const TTrackPoin
   char* const lines_start = selection.Lines.get();
   char* at = lines_start;
   TTrackPoint point;
-  VisitBlockLines(text, [&](const TTrackRecordGroups& groups) {
+  VisitBlockLines(text, shapes, [&](const TTrackRecordGroups& groups) {
     ++counts.Lines;
     const TTrackPointSelector::TOutcome outcome = selector.Select(groups, point);
     CountOutcome(outcome, counts);

@@ -10,6 +10,7 @@
 
 #include "convert/line_breaks.h"
 #include "convert/track_record_matcher.h"
+#include "convert/track_record_shapes.h"
 #include "convert/track_selection.h"
 #include "convert/track_stream.h"
 
@@ -30,17 +31,17 @@ inline std::size_t PointLinesBytes(std::size_t block_bytes) { return block_bytes
 // matches them and selects their points, not knowing the position before the block. Points go
 // to selection's Lines when the sink makes point lines, else to its Points (views into text).
 void SelectBlockPoints(std::string_view text, THeightMode mode, const TTrackPointSink& sink,
-                       TBlockSelection& selection);
+                       TTrackRecordShapes& shapes, TBlockSelection& selection);
 
 // Walks the lines of text (as SelectBlockPoints takes it) from its start, giving each line's
 // groups (all empty for no record) to visit until visit returns false.
 template <typename Visit>
-void VisitBlockLines(std::string_view text, Visit visit) {
+void VisitBlockLines(std::string_view text, TTrackRecordShapes& shapes, Visit visit) {
   TTrackRecordGroups groups;
   std::size_t position = 0;
   while (position < text.size()) {
     std::size_t scan_from = position;  // the line break lies after the record
-    if (MatchTrackRecordAt(text.data() + position, groups)) {
+    if (shapes.Match(text.data() + position, groups)) {
       scan_from = static_cast<std::size_t>(groups.Satellites.data() + groups.Satellites.size() -
                                            text.data());
     }

@@ -5,11 +5,13 @@ namespace routemill {
 TByteClasses ClassifyBytesOneByOne(const char* bytes) {
   TByteClasses classes;
   for (std::size_t i = 0; i < kClassifiedBytes; ++i) {
-    std::uint64_t& digits = i < 64 ? classes.Digits.Low : classes.Digits.High;
-    std::uint64_t& separators = i < 64 ? classes.Separators.Low : classes.Separators.High;
-    const std::uint64_t bit = std::uint64_t{1} << (i % 64);
-    if (bytes[i] >= '0' && bytes[i] <= '9') digits |= bit;
-    if (bytes[i] == ',' && bytes[i + 1] == ' ') separators |= bit;
+    const auto set = [&](TByteMask& mask) {
+      (i < 64 ? mask.Low : mask.High) |= std::uint64_t{1} << (i % 64);
+    };
+    if (bytes[i] >= '0' && bytes[i] <= '9') set(classes.Digits);
+    if (bytes[i] == ',' && bytes[i + 1] == ' ') set(classes.Separators);
+    if (bytes[i] == '.') set(classes.Dots);
+    if (bytes[i] == '-') set(classes.Minus);
   }
   return classes;
 }

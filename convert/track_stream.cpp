@@ -67,6 +67,7 @@ class TMatchingThreads {
 
  private:
   void Work() {
+    TTrackRecordShapes shapes;
     for (;;) {
       TSlot* slot = nullptr;
       {
@@ -77,7 +78,7 @@ class TMatchingThreads {
         queue_.pop_front();
       }
       try {
-        SelectBlockPoints(slot->Block.Text(), mode_, sink_, slot->Selection);
+        SelectBlockPoints(slot->Block.Text(), mode_, sink_, shapes, slot->Selection);
       } catch (...) {
         slot->Failure = std::current_exception();
       }
@@ -140,7 +141,7 @@ class TPointsInOrder {
     head_points_.clear();
     TTrackPointSelector guess(mode_, TTrackPointSelector::TStart::kUnknownPrevious);
     TTrackPoint point;
-    VisitBlockLines(text, [&](const TTrackRecordGroups& groups) {
+    VisitBlockLines(text, shapes_, [&](const TTrackRecordGroups& groups) {
       const TTrackPointSelector::TOutcome outcome = selector_.Select(groups, point);
       CountOutcome(outcome, head.truth);
       if (outcome == TTrackPointSelector::TOutcome::kPoint) head_points_.push_back(point);
@@ -191,6 +192,7 @@ class TPointsInOrder {
   const THeightMode mode_;
   TTrackPointSink& sink_;
   TTrackPointSelector selector_;  // the selection with every line before
+  TTrackRecordShapes shapes_;
   std::vector<TTrackPoint> head_points_;
   std::string head_lines_;
   TTrackLineCounts counts_;
