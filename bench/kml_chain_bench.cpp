@@ -1,5 +1,5 @@
 // Throughput, scaling and memory of the conversion chain on large generated tracks, against lower
-// bounds that only read the file and write bytes with the same reader and atomic writer. Prints
+// bounds that only read the file and write bytes with the conversion's reader and atomic writer. Prints
 // each figure and, at the end, the ratios measured in this run:
 //   kml_chain_bench [--with-30m] [Google Benchmark options]
 // --with-30m adds the 30,000,000-line track (about 2.2 GB of disk) to the memory figures.
@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -148,10 +149,20 @@ std::size_t DocumentBytes(const std::string& track) {
   return size;
 }
 
-// Reads the file with ReadFileBytes and writes the given number of its bytes atomically.
+// Reads the file as the conversion does, block by block with TFileReader, and writes the first
+// bytes of it, as many as given, with the conversion's atomic writer: that writer's flush and
+// replacing of the target included.
 void ReadAndWrite(const std::string& input, const std::string& output, std::size_t bytes) {
-  const TFileBytes file = ReadFileBytes(input);
-  if (WriteFileAtomically(output, file.View().substr(0, bytes)) != 0) std::abort();
+  constexpr std::size_t kBlockBytes = 1 << 20;  // the conversion's default block size
+  static const std::unique_ptr<char[]> block = std::make_unique_for_overwrite<char[]>(kBlockBytes);
+  TFileReader file(input);
+  TAtomicFileWriter writer(output);
+  while (const std::size_t read = file.Read(block.get(), kBlockBytes)) {
+    const std::size_t kept = std::min(read, bytes);
+    if (kept != 0) writer.Write({block.get(), kept});
+    bytes -= kept;
+  }
+  writer.Commit();
 }
 
 void BM_LowerBoundReadAndWriteFileSize(benchmark::State& state) {
@@ -233,17 +244,26 @@ std::string Self() { return std::filesystem::read_symlink("/proc/self/exe").stri
 double FreshProcessRatio() {
   const std::string& track = BenchFiles::Get().Track(kMillion);
   const std::string output = BenchFiles::Get().Output();
-  std::vector<double> replacing, creating, reading;
+  const std::string document = std::to_string(DocumentBytes(track));
+  std::vector<double> replacing, creating, copying_replacing, copying_creating, reading;
   for (int run = 0; run < 11; ++run) {
     replacing.push_back(RunChild({Self(), "--convert", track, output}, "/dev/null").Ms);
     std::filesystem::remove(output);
     creating.push_back(RunChild({Self(), "--convert", track, output}, "/dev/null").Ms);
+    copying_replacing.push_back(RunChild({Self(), "--copy", track, output, document}, "/dev/null").Ms);
+    std::filesystem::remove(output);
+    copying_creating.push_back(RunChild({Self(), "--copy", track, output, document}, "/dev/null").Ms);
     reading.push_back(RunChild({"cat", track}, "/dev/null").Ms);
   }
   std::printf(
       "fresh process: conversion %.1f ms replacing the document, %.1f ms into a new file; "
       "cat > /dev/null %.1f ms (medians of 11)\n",
       Median(replacing), Median(creating), Median(reading));
+  std::printf(
+      "fresh process, lower bound (read the file, write the document's bytes): %.1f ms replacing "
+      "the document, %.1f ms into a new file; / cat > /dev/null: %.2f and %.2f\n",
+      Median(copying_replacing), Median(copying_creating),
+      Median(copying_replacing) / Median(reading), Median(copying_creating) / Median(reading));
   std::printf("fresh-process conversion into a new file / cat > /dev/null: %.2f\n",
               Median(creating) / Median(reading));
   return Median(replacing) / Median(reading);
@@ -304,6 +324,10 @@ int ConvertOnce(const char* input, const char* output) {
 int main(int argc, char** argv) {
   using namespace routemill;
   if (argc == 4 && std::string(argv[1]) == "--convert") return ConvertOnce(argv[2], argv[3]);
+  if (argc == 5 && std::string(argv[1]) == "--copy") {
+    ReadAndWrite(argv[2], argv[3], std::stoul(argv[4]));
+    return 0;
+  }
   bool with_30m = false;
   for (int i = 1; i < argc; ++i) {
     if (std::string(argv[i]) == "--with-30m") {

@@ -7,7 +7,6 @@
 #include <numeric>
 #include <string>
 #include <condition_variable>
-#include <deque>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -26,18 +25,26 @@ constexpr std::size_t kDefaultBlockBytes = 1 << 20;
 // "1, 1, 1.1, 1.1, 1, 1, 1, 1.1, 1" and a line break.
 constexpr std::size_t kShortestRecordLine = 32;
 
+constexpr std::uint64_t kNotRead = ~std::uint64_t{0};
+
 struct TSlot {
   TTrackBlock Block;
   TBlockSelection Selection;
+  std::uint64_t Sequence = kNotRead;  // the block's place in the file
+  std::uint64_t FileBytesRead = 0;   // of the file, once the block was read
   bool Matched = false;
   std::exception_ptr Failure;
 };
 
-// Threads that match and select the lines of the blocks submitted to them.
+// Threads that each read the next block of the file into a free slot (one thread at a time, so
+// the blocks come in the file's order), then match and select its lines. The blocks are handed
+// out in the file's order.
 class TMatchingThreads {
  public:
-  TMatchingThreads(unsigned count, THeightMode mode, const TTrackPointSink& sink)
-      : mode_(mode), sink_(sink) {
+  TMatchingThreads(unsigned count, TTrackBlockReader& reader, std::vector<TSlot>& slots,
+                   THeightMode mode, const TTrackPointSink& sink)
+      : reader_(reader), slots_(slots), mode_(mode), sink_(sink) {
+    for (TSlot& slot : slots) free_.push_back(&slot);
     for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { Work(); });
   }
   ~TMatchingThreads() {
@@ -45,38 +52,56 @@ class TMatchingThreads {
       std::lock_guard lock(mutex_);
       stopping_ = true;
     }
-    work_ready_.notify_all();
+    slot_free_.notify_all();
     for (std::thread& thread : threads_) thread.join();
   }
 
-  void Submit(TSlot& slot) {
-    {
-      std::lock_guard lock(mutex_);
-      slot.Matched = false;
-      queue_.push_back(&slot);
-    }
-    work_ready_.notify_one();
+  // The next block in the file's order once it is matched; nullptr after the last one. Raises
+  // what reading the file or matching the block raised.
+  TSlot* NextMatched() {
+    std::unique_lock lock(mutex_);
+    TSlot* next = nullptr;
+    matched_.wait(lock, [&] {
+      next = MatchedInTurn();
+      return next != nullptr || read_failure_ || Blocks() == handed_out_;
+    });
+    if (read_failure_) std::rethrow_exception(read_failure_);
+    if (next == nullptr) return nullptr;
+    ++handed_out_;
+    if (next->Failure) std::rethrow_exception(next->Failure);
+    return next;
   }
 
-  // Raises what the matching of the slot raised.
-  void WaitUntilMatched(TSlot& slot) {
-    std::unique_lock lock(mutex_);
-    matched_.wait(lock, [&] { return slot.Matched; });
-    if (slot.Failure) std::rethrow_exception(slot.Failure);
+  // Takes back a slot that NextMatched gave, for another block.
+  void Release(TSlot& slot) {
+    {
+      std::lock_guard lock(mutex_);
+      slot.Sequence = kNotRead;
+      slot.Matched = false;
+      free_.push_back(&slot);
+    }
+    slot_free_.notify_one();
+  }
+
+  // The bytes of the file read so far.
+  std::uint64_t FileBytesRead() {
+    std::lock_guard lock(mutex_);
+    return file_bytes_read_;
   }
 
  private:
+  // The number of blocks, once the text has ended.
+  std::uint64_t Blocks() const { return ended_ ? read_ : kNotRead; }
+
+  TSlot* MatchedInTurn() {
+    for (TSlot& slot : slots_)
+      if (slot.Sequence == handed_out_) return slot.Matched ? &slot : nullptr;
+    return nullptr;
+  }
+
   void Work() {
     TTrackRecordShapes shapes;
-    for (;;) {
-      TSlot* slot = nullptr;
-      {
-        std::unique_lock lock(mutex_);
-        work_ready_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-        if (queue_.empty()) return;
-        slot = queue_.front();
-        queue_.pop_front();
-      }
+    while (TSlot* slot = ReadNext()) {
       try {
         SelectBlockPoints(slot->Block.Text(), mode_, sink_, shapes, slot->Selection);
       } catch (...) {
@@ -90,11 +115,56 @@ class TMatchingThreads {
     }
   }
 
+  // Reads the next block into a free slot; nullptr once the text has ended or on stopping.
+  TSlot* ReadNext() {
+    TSlot* slot = nullptr;
+    {
+      std::unique_lock lock(mutex_);
+      slot_free_.wait(lock, [&] { return stopping_ || ended_ || !free_.empty(); });
+      if (stopping_ || ended_) return nullptr;
+      slot = free_.back();
+      free_.pop_back();
+    }
+    // ended_ changes only while reading_ is held, so it may be read here.
+    std::lock_guard reading(reading_);
+    bool more = false;
+    std::exception_ptr failure;
+    try {
+      more = !ended_ && reader_.Fill(slot->Block);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    {
+      std::lock_guard lock(mutex_);
+      file_bytes_read_ = reader_.FileBytesRead();
+      if (more) {
+        slot->Sequence = read_++;
+        slot->FileBytesRead = file_bytes_read_;
+        slot->Failure = nullptr;
+        return slot;
+      }
+      ended_ = true;
+      if (failure && !read_failure_) read_failure_ = failure;
+      free_.push_back(slot);
+    }
+    matched_.notify_all();
+    slot_free_.notify_all();
+    return nullptr;
+  }
+
+  TTrackBlockReader& reader_;
+  std::vector<TSlot>& slots_;
   const THeightMode mode_;
   const TTrackPointSink& sink_;
-  std::mutex mutex_;
-  std::condition_variable work_ready_, matched_;
-  std::deque<TSlot*> queue_;
+  std::mutex reading_;  // one thread reads at a time
+  std::mutex mutex_;    // guards what follows
+  std::condition_variable slot_free_, matched_;
+  std::vector<TSlot*> free_;
+  std::uint64_t read_ = 0;        // blocks read
+  std::uint64_t handed_out_ = 0;  // blocks handed out by NextMatched
+  std::uint64_t file_bytes_read_ = 0;
+  bool ended_ = false;            // the text has ended, or reading failed
+  std::exception_ptr read_failure_;
   bool stopping_ = false;
   std::vector<std::thread> threads_;
 };
@@ -208,11 +278,10 @@ unsigned WorkerCount(const TTrackStreamOptions& options, std::uint64_t blocks) {
   return static_cast<unsigned>(std::min<std::uint64_t>(wanted, blocks));
 }
 
-void ReportBytesRead(const TTrackBlockReader& reader, const TTrackStreamOptions& options,
+void ReportBytesRead(std::uint64_t read, const TTrackStreamOptions& options,
                      std::uint64_t& reported) {
-  const std::uint64_t read = reader.FileBytesRead();
   if (options.BytesRead && read > reported) options.BytesRead(read - reported);
-  reported = read;
+  reported = std::max(read, reported);
 }
 
 }  // namespace
@@ -224,7 +293,7 @@ TTrackLineCounts StreamTrackPoints(TFileReader& track, THeightMode mode, TTrackP
   // The blocks of the track as it is now (it may grow while it is read: then they take turns).
   const std::uint64_t blocks = track.SizeWhenOpened() / block_bytes + 1;
   const unsigned workers = WorkerCount(options, blocks);
-  std::vector<TSlot> slots(std::min<std::uint64_t>(workers + 2, blocks + 1));
+  std::vector<TSlot> slots(std::min<std::uint64_t>(workers + 6, blocks + 1));
   for (TSlot& slot : slots) {
     slot.Block.Bytes = std::make_unique_for_overwrite<char[]>(reader.Capacity());
     if (sink.MakesPointLines()) {
@@ -234,31 +303,15 @@ TTrackLineCounts StreamTrackPoints(TFileReader& track, THeightMode mode, TTrackP
       slot.Selection.Points.reserve(reader.Capacity() / kShortestRecordLine + 1);
     }
   }
-  std::vector<TSlot*> free_slots;
-  for (TSlot& slot : slots) free_slots.push_back(&slot);
-  std::deque<TSlot*> in_flight;
   TPointsInOrder points(mode, sink);
-
-  TMatchingThreads threads(workers, mode, sink);  // joined before the slots go
-  bool more = true;
   std::uint64_t reported = 0;
-  for (;;) {
-    while (more && !free_slots.empty()) {
-      TSlot& slot = *free_slots.back();
-      more = reader.Fill(slot.Block);
-      ReportBytesRead(reader, options, reported);
-      if (!more) break;
-      free_slots.pop_back();
-      threads.Submit(slot);
-      in_flight.push_back(&slot);
-    }
-    if (in_flight.empty()) break;
-    TSlot& oldest = *in_flight.front();
-    in_flight.pop_front();
-    threads.WaitUntilMatched(oldest);
-    points.Take(oldest);
-    free_slots.push_back(&oldest);
+  TMatchingThreads threads(workers, reader, slots, mode, sink);  // joined before the slots go
+  while (TSlot* slot = threads.NextMatched()) {
+    ReportBytesRead(slot->FileBytesRead, options, reported);
+    points.Take(*slot);
+    threads.Release(*slot);
   }
+  ReportBytesRead(threads.FileBytesRead(), options, reported);
   return points.Counts();
 }
 
