@@ -293,7 +293,9 @@ TTrackLineCounts StreamTrackPoints(TFileReader& track, THeightMode mode, TTrackP
   // The blocks of the track as it is now (it may grow while it is read: then they take turns).
   const std::uint64_t blocks = track.SizeWhenOpened() / block_bytes + 1;
   const unsigned workers = WorkerCount(options, blocks);
-  std::vector<TSlot> slots(std::min<std::uint64_t>(workers + 6, blocks + 1));
+  // A few blocks more than threads: a thread that is done finds a free slot to read into while
+  // the blocks before are still being matched.
+  std::vector<TSlot> slots(std::min<std::uint64_t>(workers + 4, blocks + 1));
   for (TSlot& slot : slots) {
     slot.Block.Bytes = std::make_unique_for_overwrite<char[]>(reader.Capacity());
     if (sink.MakesPointLines()) {
