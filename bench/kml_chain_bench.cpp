@@ -165,6 +165,20 @@ void ReadAndWrite(const std::string& input, const std::string& output, std::size
   writer.Commit();
 }
 
+// The same with the whole file read into memory at once, as the conversion read it before it
+// streamed: the lower bound the first figures were taken against.
+void ReadWholeAndWrite(const std::string& input, const std::string& output, std::size_t bytes) {
+  const TFileBytes file = ReadFileBytes(input);
+  if (WriteFileAtomically(output, file.View().substr(0, bytes)) != 0) std::abort();
+}
+
+void BM_LowerBoundReadWholeFileAndWriteDocumentSize(benchmark::State& state) {
+  const std::string& track = BenchFiles::Get().Track(kMillion);
+  const std::size_t document = DocumentBytes(track);
+  for (auto _ : state) ReadWholeAndWrite(track, BenchFiles::Get().Output(), document);
+  state.SetBytesProcessed(state.iterations() * FileSize(track));
+}
+
 void BM_LowerBoundReadAndWriteFileSize(benchmark::State& state) {
   const std::string& track = BenchFiles::Get().Track(kMillion);
   for (auto _ : state) ReadAndWrite(track, BenchFiles::Get().Output(), std::size_t(-1));
@@ -212,6 +226,10 @@ void BM_ReadAndSelect1M(benchmark::State& state) {
 
 BENCHMARK(BM_LowerBoundReadAndWriteFileSize)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_LowerBoundReadAndWriteDocumentSize)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
+BENCHMARK(BM_LowerBoundReadWholeFileAndWriteDocumentSize)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0)
     ->UseRealTime();
@@ -347,6 +365,9 @@ int main(int argc, char** argv) {
   if (lower_bound > 0 && chain > 0) {
     std::printf("\nwhole chain / lower bound (read, write the document's bytes): %.2f (target at most 1.25)\n",
                 chain / lower_bound);
+    std::printf("whole chain / lower bound (the whole file read at once, the document's bytes "
+                "written): %.2f\n",
+                chain / reporter.Ms("BM_LowerBoundReadWholeFileAndWriteDocumentSize"));
     std::printf("whole chain / lower bound (read, write the file's bytes): %.2f\n",
                 chain / reporter.Ms("BM_LowerBoundReadAndWriteFileSize"));
     std::printf("one matching thread / one per core: %.2f\n",
