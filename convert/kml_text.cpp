@@ -11,9 +11,20 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
+// A coordinate's text is a few bytes: copied in two overlapping words, without a library call.
 char* Put(char* at, std::string_view text) {
-  std::memcpy(at, text.data(), text.size());
-  return at + text.size();
+  const char* const from = text.data();
+  const std::size_t size = text.size();
+  if (size >= 8 && size <= 16) {
+    std::memcpy(at, from, 8);
+    std::memcpy(at + size - 8, from + size - 8, 8);
+  } else if (size >= 4 && size < 8) {
+    std::memcpy(at, from, 4);
+    std::memcpy(at + size - 4, from + size - 4, 4);
+  } else {
+    std::memcpy(at, from, size);
+  }
+  return at + size;
 }
 
 }  // namespace

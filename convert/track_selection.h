@@ -1,5 +1,7 @@
 #pragma once
 // The rule that picks the positions of a track's line from its records, one record at a time.
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -10,8 +12,38 @@
 
 namespace routemill {
 
+namespace selection_text {
+
+inline constexpr std::string_view kNullCoordinate = "0.000000";
+inline constexpr std::string_view kClampedHeight = "0";
+
+inline std::uint64_t Word(const char* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+// Texts of a few bytes compare faster in place than through a library call: one of eight bytes or
+// more as its first and its last eight bytes.
+inline bool SameText(std::string_view a, std::string_view b) {
+  const std::size_t size = a.size();
+  if (size != b.size()) return false;
+  if (size >= 8) {
+    return Word(a.data()) == Word(b.data()) &&
+           Word(a.data() + size - 8) == Word(b.data() + size - 8);
+  }
+  for (std::size_t i = 0; i < size; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+}  // namespace selection_text
+
 // Longitude and latitude both "0.000000": the device had no position.
-bool IsNullPosition(const TTrackRecordGroups& groups);
+inline bool IsNullPosition(const TTrackRecordGroups& groups) {
+  return selection_text::SameText(groups.Longitude, selection_text::kNullCoordinate) &&
+         selection_text::SameText(groups.Latitude, selection_text::kNullCoordinate);
+}
 
 // Leaves out each repeat of the previous position and each null position. The altitude is
 // compared with the previous height whatever that height was taken from. A line without a record
@@ -51,7 +83,54 @@ class TTrackPointSelector {
   std::string kept_longitude_, kept_latitude_, kept_height_;
 };
 
+// Inline: it runs once a line, on the groups the matcher has just made.
+inline TTrackPointSelector::TOutcome TTrackPointSelector::Select(const TTrackRecordGroups& groups,
+                                                                 TTrackPoint& point) {
+  const bool record = !groups.Longitude.empty();
+  if (knows_previous_ && selection_text::SameText(groups.Longitude, previous_longitude_) &&
+      selection_text::SameText(groups.Latitude, previous_latitude_) &&
+      selection_text::SameText(groups.Altitude, previous_height_)) {
+    return record ? TOutcome::kRepeat : TOutcome::kNotARecord;
+  }
+  if (IsNullPosition(groups)) return TOutcome::kNullPosition;
+
+  knows_previous_ = true;
+  previous_longitude_ = groups.Longitude;
+  previous_latitude_ = groups.Latitude;
+  switch (mode_) {
+    case THeightMode::hmAltitude:
+      previous_height_ = groups.Altitude;
+      break;
+    case THeightMode::hmSpeed:
+      previous_height_ = groups.Speed;
+      break;
+    case THeightMode::hmClamped:
+      previous_height_ = selection_text::kClampedHeight;
+      break;
+  }
+  // A record's longitude, latitude, altitude and speed are never empty.
+  if (!record) return TOutcome::kNotARecord;
+  point = {previous_longitude_, previous_latitude_, previous_height_, groups.Time,
+           groups.Altitude,     groups.Speed,       groups.Satellites};
+  return TOutcome::kPoint;
+}
+
 // Counts what became of a line in counts: a point, a repeat, a null position or no record.
-void CountOutcome(TTrackPointSelector::TOutcome outcome, TTrackLineCounts& counts);
+inline void CountOutcome(TTrackPointSelector::TOutcome outcome, TTrackLineCounts& counts) {
+  switch (outcome) {
+    case TTrackPointSelector::TOutcome::kPoint:
+      ++counts.Points;
+      break;
+    case TTrackPointSelector::TOutcome::kRepeat:
+      ++counts.Repeats;
+      break;
+    case TTrackPointSelector::TOutcome::kNullPosition:
+      ++counts.NullPositions;
+      break;
+    case TTrackPointSelector::TOutcome::kNotARecord:
+      ++counts.NotRecords;
+      break;
+  }
+}
 
 }  // namespace routemill
