@@ -208,13 +208,13 @@ void BM_WholeChain1MOneWorker(benchmark::State& state) { WholeChain(state, kMill
 void BM_WholeChain10M(benchmark::State& state) { WholeChain(state, 10 * kMillion, 0); }
 
 // Reading and selecting alone: the points go to a sink that only counts them.
-void BM_ReadAndSelect1M(benchmark::State& state) {
+void ReadAndSelect(benchmark::State& state, long lines) {
   class CountingSink : public TTrackPointSink {
    public:
     void AddPoints(std::span<const TTrackPoint> points) override { count += points.size(); }
     std::size_t count = 0;
   };
-  const std::string& track = BenchFiles::Get().Track(kMillion);
+  const std::string& track = BenchFiles::Get().Track(lines);
   for (auto _ : state) {
     TFileReader file(track);
     CountingSink sink;
@@ -233,10 +233,14 @@ BENCHMARK(BM_LowerBoundReadWholeFileAndWriteDocumentSize)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0)
     ->UseRealTime();
+void BM_ReadAndSelect1M(benchmark::State& state) { ReadAndSelect(state, kMillion); }
+void BM_ReadAndSelect10M(benchmark::State& state) { ReadAndSelect(state, 10 * kMillion); }
+
 BENCHMARK(BM_ReadAndSelect1M)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_WholeChain1M)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_WholeChain1MOneWorker)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_WholeChain10M)->Unit(benchmark::kMillisecond)->MinTime(4.0)->UseRealTime();
+BENCHMARK(BM_ReadAndSelect10M)->Unit(benchmark::kMillisecond)->MinTime(4.0)->UseRealTime();
 
 // Keeps each benchmark's time for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -375,6 +379,9 @@ int main(int argc, char** argv) {
     if (reporter.Ms("BM_WholeChain10M") > 0)
       std::printf("10M-line track / 1M-line track: %.2f (target at most 10.5)\n",
                   reporter.Ms("BM_WholeChain10M") / chain);
+    if (reporter.Ms("BM_ReadAndSelect10M") > 0 && reporter.Ms("BM_ReadAndSelect1M") > 0)
+      std::printf("10M-line track / 1M-line track, reading and selecting alone: %.2f\n",
+                  reporter.Ms("BM_ReadAndSelect10M") / reporter.Ms("BM_ReadAndSelect1M"));
     std::printf("fresh-process conversion replacing the document / cat > /dev/null: %.2f "
                 "(target at most 4)\n",
                 FreshProcessRatio());
