@@ -14,7 +14,10 @@ void SelectBlockPoints(std::string_view text, THeightMode mode, const TTrackPoin
   char* const lines_start = selection.Lines.get();
   char* at = lines_start;
   TTrackPoint point;
-  VisitBlockLines(text, shapes, [&](const TTrackRecordGroups& groups) {
+  const auto match = [&shapes](const char* line, TTrackRecordGroups& groups) {
+    return shapes.Match(line, groups);
+  };
+  VisitBlockLines(text, match, [&](const TTrackRecordGroups& groups) {
     ++counts.Lines;
     const TTrackPointSelector::TOutcome outcome = selector.Select(groups, point);
     CountOutcome(outcome, counts);

@@ -34,14 +34,15 @@ void SelectBlockPoints(std::string_view text, THeightMode mode, const TTrackPoin
                        TTrackRecordShapes& shapes, TBlockSelection& selection);
 
 // Walks the lines of text (as SelectBlockPoints takes it) from its start, giving each line's
-// groups (all empty for no record) to visit until visit returns false.
-template <typename Visit>
-void VisitBlockLines(std::string_view text, TTrackRecordShapes& shapes, Visit visit) {
+// groups (all empty for no record) to visit until visit returns false. match is
+// MatchTrackRecordAt or what gives the same, such as TTrackRecordShapes::Match.
+template <typename Match, typename Visit>
+void VisitBlockLines(std::string_view text, Match match, Visit visit) {
   TTrackRecordGroups groups;
   std::size_t position = 0;
   while (position < text.size()) {
     std::size_t scan_from = position;  // the line break lies after the record
-    if (shapes.Match(text.data() + position, groups)) {
+    if (match(text.data() + position, groups)) {
       scan_from = static_cast<std::size_t>(groups.Satellites.data() + groups.Satellites.size() -
                                            text.data());
     }

@@ -50,8 +50,6 @@ static_assert(kClassifiedBytes == 6 * 16);
 
 inline TByteClasses ClassifyBytes(const char* bytes) {
   std::uint64_t digits[6], separators[6], dots[6], minus[6];
-  // Unrolled, so that the masks stay in registers.
-#pragma GCC unroll 6
   for (std::size_t chunk = 0; chunk < 6; ++chunk) {
     const char* const at = bytes + 16 * chunk;
     const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));

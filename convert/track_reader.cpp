@@ -55,17 +55,22 @@ TTrackLines ReadTrackLines(const std::string& path) {
   return result;
 }
 
-TTrackPoints SelectTrackPoints(const TTrackLineList& lines, THeightMode mode) {
+TTrackPoints SelectTrackPoints(const TTrackLineList& lines, THeightMode mode,
+                               TTrackLineCounts* counts) {
   TTrackPoints points;
   points.reserve(lines.size());
+  TTrackLineCounts counted;
   TTrackPointSelector selector(mode);
   TTrackRecordGroups groups;
   TTrackPoint point;
   for (const std::string_view line : lines) {
+    ++counted.Lines;
     MatchTrackRecord(line, groups);  // a line that does not match leaves every group empty
-    if (selector.Select(groups, point) == TTrackPointSelector::TOutcome::kPoint)
-      points.push_back(point);
+    const TTrackPointSelector::TOutcome outcome = selector.Select(groups, point);
+    CountOutcome(outcome, counted);
+    if (outcome == TTrackPointSelector::TOutcome::kPoint) points.push_back(point);
   }
+  if (counts != nullptr) *counts = counted;
   return points;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Reading a track file into lines and selecting the positions through which the KML line runs.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,8 +43,20 @@ TTrackLineList SplitTrackLines(std::string_view text);
 // Reads the whole file and splits it into lines. Raises EFOpenError.
 TTrackLines ReadTrackLines(const std::string& path);
 
+// What became of the lines of one track.
+struct TTrackLineCounts {
+  std::uint64_t Lines = 0;          // lines read
+  std::uint64_t Points = 0;         // points handed on
+  std::uint64_t NotRecords = 0;     // lines that hold no record
+  std::uint64_t Repeats = 0;        // records left out as a repeat of the previous position
+  std::uint64_t NullPositions = 0;  // records left out for their null position
+  std::uint64_t Filtered = 0;       // points left out by the converter's filter
+};
+
 // The positions of the lines in order, leaving out each repeat of the previous position and each
-// null position (longitude and latitude both "0.000000"); see TTrackPointSelector.
-TTrackPoints SelectTrackPoints(const TTrackLineList& lines, THeightMode mode);
+// null position (longitude and latitude both "0.000000"); see TTrackPointSelector. What became of
+// the lines goes to counts when given.
+TTrackPoints SelectTrackPoints(const TTrackLineList& lines, THeightMode mode,
+                               TTrackLineCounts* counts = nullptr);
 
 }  // namespace routemill

@@ -211,7 +211,11 @@ class TPointsInOrder {
     head_points_.clear();
     TTrackPointSelector guess(mode_, TTrackPointSelector::TStart::kUnknownPrevious);
     TTrackPoint point;
-    VisitBlockLines(text, shapes_, [&](const TTrackRecordGroups& groups) {
+    // A few lines a block: matched as they are, without remembering shapes.
+    const auto match = [](const char* line, TTrackRecordGroups& groups) {
+      return MatchTrackRecordAt(line, groups);
+    };
+    VisitBlockLines(text, match, [&](const TTrackRecordGroups& groups) {
       const TTrackPointSelector::TOutcome outcome = selector_.Select(groups, point);
       CountOutcome(outcome, head.truth);
       if (outcome == TTrackPointSelector::TOutcome::kPoint) head_points_.push_back(point);
@@ -262,7 +266,6 @@ class TPointsInOrder {
   const THeightMode mode_;
   TTrackPointSink& sink_;
   TTrackPointSelector selector_;  // the selection with every line before
-  TTrackRecordShapes shapes_;
   std::vector<TTrackPoint> head_points_;
   std::string head_lines_;
   TTrackLineCounts counts_;

@@ -14,16 +14,6 @@
 
 namespace routemill {
 
-// What became of the lines of one track.
-struct TTrackLineCounts {
-  std::uint64_t Lines = 0;          // lines read
-  std::uint64_t Points = 0;         // points handed on
-  std::uint64_t NotRecords = 0;     // lines that hold no record
-  std::uint64_t Repeats = 0;        // records left out as a repeat of the previous position
-  std::uint64_t NullPositions = 0;  // records left out for their null position
-  std::uint64_t Filtered = 0;       // points left out by the converter's filter
-};
-
 // The room a sink's line of a point may take: the point's texts and 4 bytes.
 inline std::size_t PointLineRoom(const TTrackPoint& point) {
   return point.Longitude.size() + point.Latitude.size() + point.Height.size() + 4;

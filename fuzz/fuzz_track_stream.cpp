@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "convert/track_selection.h"
 #include "convert/track_stream.h"
 #include "fuzz_input.h"
 
@@ -72,19 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Collector sink(lines);
   const TTrackLineCounts counts = StreamTrackPoints(track, mode, sink, options);
 
-  TTrackPointSelector selector(mode);
-  TTrackRecordGroups groups;
-  TTrackPoint point;
   std::vector<std::string> expected;
   TTrackLineCounts whole;
-  for (const std::string_view line : SplitTrackLines(text)) {
-    ++whole.Lines;
-    MatchTrackRecord(line, groups);
-    const TTrackPointSelector::TOutcome outcome = selector.Select(groups, point);
-    CountOutcome(outcome, whole);
-    if (outcome == TTrackPointSelector::TOutcome::kPoint)
-      expected.push_back(ExpectedText(point, lines));
-  }
+  for (const TTrackPoint& point : SelectTrackPoints(SplitTrackLines(text), mode, &whole))
+    expected.push_back(ExpectedText(point, lines));
   Check(sink.texts == expected, "the points of the whole text, in order");
   Check(counts.Points == expected.size() && counts.Lines == whole.Lines &&
             counts.Repeats == whole.Repeats && counts.NullPositions == whole.NullPositions &&

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "convert/track_record_matcher.h"
-#include "convert/track_selection.h"
 #include "platform/errors.h"
 #include "support/temp_dir.h"
 
@@ -78,17 +76,8 @@ TResult WholeTextResult(const std::string& text, THeightMode mode,
                         TSinkKind kind = TSinkKind::kPoints) {
   std::vector<std::string> points;
   TTrackLineCounts counts;
-  TTrackPointSelector selector(mode);
-  TTrackRecordGroups groups;
-  TTrackPoint point;
-  for (const std::string_view line : SplitTrackLines(text)) {
-    ++counts.Lines;
-    MatchTrackRecord(line, groups);
-    const TTrackPointSelector::TOutcome outcome = selector.Select(groups, point);
-    CountOutcome(outcome, counts);
-    if (outcome == TTrackPointSelector::TOutcome::kPoint)
-      points.push_back(kind == TSinkKind::kPoints ? PointText(point) : PointLineText(point));
-  }
+  for (const TTrackPoint& point : SelectTrackPoints(SplitTrackLines(text), mode, &counts))
+    points.push_back(kind == TSinkKind::kPoints ? PointText(point) : PointLineText(point));
   return {points, counts.Lines, counts.NotRecords, counts.Repeats, counts.NullPositions};
 }
 
