@@ -14,8 +14,9 @@ void SelectBlockPoints(std::string_view text, THeightMode mode, const TTrackPoin
   char* const lines_start = selection.Lines.get();
   char* at = lines_start;
   TTrackPoint point;
-  const auto match = [&shapes](const char* line, TTrackRecordGroups& groups) {
-    return shapes.Match(line, groups);
+  const auto match = [&shapes](std::string_view lines_text, std::size_t position,
+                                TTrackRecordGroups& groups) {
+    return shapes.MatchLine(lines_text, position, groups);
   };
   VisitBlockLines(text, match, [&](const TTrackRecordGroups& groups) {
     ++counts.Lines;

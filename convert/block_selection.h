@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "convert/line_breaks.h"
 #include "convert/track_record_matcher.h"
 #include "convert/track_record_shapes.h"
 #include "convert/track_selection.h"
@@ -34,20 +33,15 @@ void SelectBlockPoints(std::string_view text, THeightMode mode, const TTrackPoin
                        TTrackRecordShapes& shapes, TBlockSelection& selection);
 
 // Walks the lines of text (as SelectBlockPoints takes it) from its start, giving each line's
-// groups (all empty for no record) to visit until visit returns false. match is
-// MatchTrackRecordAt or what gives the same, such as TTrackRecordShapes::Match.
-template <typename Match, typename Visit>
-void VisitBlockLines(std::string_view text, Match match, Visit visit) {
+// groups (all empty for no record) to visit until visit returns false. match_line is
+// MatchTrackLine or what gives the same, such as TTrackRecordShapes::MatchLine.
+template <typename MatchLine, typename Visit>
+void VisitBlockLines(std::string_view text, MatchLine match_line, Visit visit) {
   TTrackRecordGroups groups;
   std::size_t position = 0;
   while (position < text.size()) {
-    std::size_t scan_from = position;  // the line break lies after the record
-    if (match(text.data() + position, groups)) {
-      scan_from = static_cast<std::size_t>(groups.Satellites.data() + groups.Satellites.size() -
-                                           text.data());
-    }
+    position = match_line(text, position, groups);
     if (!visit(groups)) return;
-    position = AfterLineBreak(text, FindLineBreak(text, scan_from));
   }
 }
 

@@ -1,101 +1,135 @@
 #include "convert/track_record_shapes.h"
 
+#include <array>
 #include <bit>
-#include <cstring>
+#include <cstdint>
+
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 namespace routemill {
+
+#if defined(__SSE2__) && defined(__x86_64__)
 namespace {
 
 // Kept shapes, found by their hash; a shape whose place another took is matched again.
 constexpr std::size_t kShapeCount = 1024;
+// Lines whose first byte below 32 comes within this many bytes have a shape.
+constexpr std::size_t kShapeBytes = 96;
+constexpr std::size_t kChunks = kShapeBytes / 16;
+static_assert(kShapeBytes % 16 == 0 && kShapeBytes <= kRecordReadBytes);
+constexpr std::uint8_t kNoShape = 0xFF;
 
-// The classes of the bytes the match depends on; all zero in a place where no shape is kept.
-struct TShapeKey {
-  std::uint64_t Words[8] = {};
-  bool operator==(const TShapeKey& other) const {
-    return std::memcmp(Words, other.Words, sizeof Words) == 0;
-  }
+// kShapeBytes bytes 0xFF, then as many bytes 0: read from kShapeBytes - n on, the mask that keeps
+// the first n bytes.
+alignas(16) constexpr std::array<unsigned char, 2 * kShapeBytes> kKeep = [] {
+  std::array<unsigned char, 2 * kShapeBytes> keep{};
+  for (std::size_t i = 0; i < kShapeBytes; ++i) keep[i] = 0xFF;
+  return keep;
+}();
+
+// A line's shape as it is compared: the bytes up to its end, digits as '0', bytes 0 after it.
+struct TLineShape {
+  __m128i Chunks[kChunks];
+  int End = -1;  // the position of the first byte below 32; -1 when none is within kShapeBytes
 };
 
-// The position of the eighth separator, or -1. Drops the first seven without a branch, as the
-// word they lie in differs from line to line.
-int EighthSeparator(const TByteMask& separators) {
-  std::uint64_t low = separators.Low, high = separators.High;
-  for (int dropped = 0; dropped < 7; ++dropped) {
-    high &= high - static_cast<std::uint64_t>(low == 0);
-    low &= low - 1;
+TLineShape ShapeOf(const char* line) {
+  TLineShape shape;
+  std::uint64_t low = 0, high = 0;  // bytes below 32, bit i for byte i
+  for (std::size_t chunk = 0; chunk < kChunks; ++chunk) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + 16 * chunk));
+    // A digit is a byte whose distance above '0', taken unsigned, is at most 9.
+    const __m128i above_zero = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
+    const __m128i digit = _mm_cmpeq_epi8(_mm_min_epu8(above_zero, _mm_set1_epi8(9)), above_zero);
+    shape.Chunks[chunk] = _mm_sub_epi8(bytes, _mm_and_si128(digit, above_zero));
+    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(31)), bytes);
+    const auto marks = static_cast<std::uint64_t>(_mm_movemask_epi8(control));
+    (chunk < 4 ? low : high) |= marks << (16 * (chunk % 4));
   }
-  if (low != 0) return std::countr_zero(low);
-  return high != 0 ? 64 + std::countr_zero(high) : -1;
+  if (low == 0 && high == 0) return shape;
+  shape.End = low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(high);
+  const unsigned char* const keep = kKeep.data() + kShapeBytes - (shape.End + 1);
+  for (std::size_t chunk = 0; chunk < kChunks; ++chunk) {
+    shape.Chunks[chunk] = _mm_and_si128(
+        shape.Chunks[chunk], _mm_loadu_si128(reinterpret_cast<const __m128i*>(keep + 16 * chunk)));
+  }
+  return shape;
 }
 
-TShapeKey KeyOf(const TByteClasses& classes, int separator) {
-  const std::size_t end = static_cast<std::size_t>(separator) + kShapeBytesAfterSeparators;
-  const std::uint64_t low = end >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << end) - 1;
-  const std::uint64_t high = end <= 64 ? 0 : (std::uint64_t{1} << (end - 64)) - 1;
-  return {{classes.Digits.Low & low, classes.Digits.High & high, classes.Separators.Low & low,
-           classes.Separators.High & high, classes.Dots.Low & low, classes.Dots.High & high,
-           classes.Minus.Low & low, classes.Minus.High & high}};
-}
-
-// Each word is multiplied on its own: a chain of multiplications would make every line wait.
-std::size_t PlaceOf(const TShapeKey& key) {
-  constexpr std::uint64_t kFactors[8] = {
-      0x9E3779B97F4A7C15u, 0xC2B2AE3D27D4EB4Fu, 0x165667B19E3779F9u, 0xD6E8FEB86659FD93u,
-      0xFF51AFD7ED558CCDu, 0xC4CEB9FE1A85EC53u, 0x94D049BB133111EBu, 0xBF58476D1CE4E5B9u};
-  std::uint64_t hash = 0;
-  for (std::size_t i = 0; i < 8; ++i) hash ^= key.Words[i] * kFactors[i];
+std::size_t PlaceOf(const TLineShape& shape) {
+  __m128i folded = shape.Chunks[0];
+  for (std::size_t chunk = 1; chunk < kChunks; ++chunk)
+    folded = _mm_xor_si128(folded, _mm_slli_epi64(shape.Chunks[chunk], static_cast<int>(chunk)));
+  const auto low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(folded));
+  const auto high = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(folded, folded)));
+  const std::uint64_t hash = low * 0x9E3779B97F4A7C15u ^ high * 0xC2B2AE3D27D4EB4Fu;
   return static_cast<std::size_t>(hash >> 54) % kShapeCount;
+}
+
+// The next line's position, for a line whose first byte below 32 lies at at.
+std::size_t AfterLineEnd(std::string_view text, std::size_t at) {
+  if (at >= text.size()) return text.size();
+  if (text[at] != '\r' && text[at] != '\n') at = FindLineBreak(text, at);
+  return AfterLineBreak(text, at);
 }
 
 }  // namespace
 
 struct TTrackRecordShapes::TShape {
-  TShapeKey Key;  // all zero: no shape kept here
+  __m128i Chunks[kChunks];
+  std::uint8_t End = kNoShape;  // kNoShape: no shape kept here
   bool Matches = false;
-  // Offset and size of each group.
-  std::uint8_t Longitude[2], Latitude[2], Altitude[2], Speed[2], Time[2], Satellites[2];
+  std::uint8_t Groups[6][2];  // offset and size of each group
 };
 
 TTrackRecordShapes::TTrackRecordShapes() : shapes_(new TShape[kShapeCount]) {}
 TTrackRecordShapes::~TTrackRecordShapes() = default;
 
-bool TTrackRecordShapes::Match(const char* line, TTrackRecordGroups& groups) {
-  const TByteClasses classes = ClassifyBytes(line);
-  const int separator = EighthSeparator(classes.Separators);
-  if (separator < 0) {
-    groups = {};
-    return false;
-  }
-  const TShapeKey key = KeyOf(classes, separator);
-  TShape& shape = shapes_[PlaceOf(key)];
-  if (!(shape.Key == key)) {
-    shape.Key = key;
-    shape.Matches = MatchTrackRecordAt(line, groups);  // classifies again: keeps classes in registers
-    const auto keep = [&](std::uint8_t (&kept)[2], std::string_view group) {
-      kept[0] = static_cast<std::uint8_t>(group.data() - line);
-      kept[1] = static_cast<std::uint8_t>(group.size());
-    };
-    if (shape.Matches) {
-      keep(shape.Longitude, groups.Longitude);
-      keep(shape.Latitude, groups.Latitude);
-      keep(shape.Altitude, groups.Altitude);
-      keep(shape.Speed, groups.Speed);
-      keep(shape.Time, groups.Time);
-      keep(shape.Satellites, groups.Satellites);
+std::size_t TTrackRecordShapes::MatchLine(std::string_view text, std::size_t position,
+                                          TTrackRecordGroups& groups) {
+  const char* const line = text.data() + position;
+  const TLineShape shape = ShapeOf(line);
+  if (shape.End < 0) return MatchTrackLine(text, position, groups);
+  TShape& kept = shapes_[PlaceOf(shape)];
+  __m128i same = _mm_cmpeq_epi8(shape.Chunks[0], kept.Chunks[0]);
+  for (std::size_t chunk = 1; chunk < kChunks; ++chunk)
+    same = _mm_and_si128(same, _mm_cmpeq_epi8(shape.Chunks[chunk], kept.Chunks[chunk]));
+  const std::size_t end = position + static_cast<std::size_t>(shape.End);
+  std::string_view* const fields[6] = {&groups.Longitude, &groups.Latitude, &groups.Altitude,
+                                       &groups.Speed,     &groups.Time,     &groups.Satellites};
+  if (_mm_movemask_epi8(same) != 0xFFFF || kept.End != shape.End) {
+    for (std::size_t chunk = 0; chunk < kChunks; ++chunk) kept.Chunks[chunk] = shape.Chunks[chunk];
+    kept.End = static_cast<std::uint8_t>(shape.End);
+    kept.Matches = MatchTrackRecordAt(line, groups);
+    if (kept.Matches) {
+      for (std::size_t i = 0; i < 6; ++i) {
+        kept.Groups[i][0] = static_cast<std::uint8_t>(fields[i]->data() - line);
+        kept.Groups[i][1] = static_cast<std::uint8_t>(fields[i]->size());
+      }
     }
-    return shape.Matches;
+    return AfterLineEnd(text, end);
   }
-  if (!shape.Matches) {
+  if (kept.Matches) {
+    for (std::size_t i = 0; i < 6; ++i) *fields[i] = {line + kept.Groups[i][0], kept.Groups[i][1]};
+  } else {
     groups = {};
-    return false;
   }
-  const auto group = [&](const std::uint8_t (&kept)[2]) {
-    return std::string_view(line + kept[0], kept[1]);
-  };
-  groups = {group(shape.Longitude), group(shape.Latitude), group(shape.Altitude),
-            group(shape.Speed),     group(shape.Time),     group(shape.Satellites)};
-  return true;
+  return AfterLineEnd(text, end);
 }
+
+#else
+
+struct TTrackRecordShapes::TShape {};
+TTrackRecordShapes::TTrackRecordShapes() = default;
+TTrackRecordShapes::~TTrackRecordShapes() = default;
+
+std::size_t TTrackRecordShapes::MatchLine(std::string_view text, std::size_t position,
+                                          TTrackRecordGroups& groups) {
+  return MatchTrackLine(text, position, groups);
+}
+
+#endif
 
 }  // namespace routemill

@@ -1,6 +1,7 @@
-// The main thread reads blocks of whole lines and hands them to the matching threads; it takes the
-// matched blocks back in their order, selects their points and hands them to the sink. A few
-// blocks are in flight at a time, so memory stays the same whatever the track's size.
+// The matching threads take turns reading the next block of whole lines, then match and select
+// its lines; the calling thread takes the matched blocks in their order, corrects the selection of
+// each block's first lines and hands the points to the sink. A few blocks are in flight at a time,
+// so memory stays the same whatever the track's size.
 #include "convert/track_stream.h"
 
 #include <algorithm>
@@ -212,10 +213,7 @@ class TPointsInOrder {
     TTrackPointSelector guess(mode_, TTrackPointSelector::TStart::kUnknownPrevious);
     TTrackPoint point;
     // A few lines a block: matched as they are, without remembering shapes.
-    const auto match = [](const char* line, TTrackRecordGroups& groups) {
-      return MatchTrackRecordAt(line, groups);
-    };
-    VisitBlockLines(text, match, [&](const TTrackRecordGroups& groups) {
+    VisitBlockLines(text, MatchTrackLine, [&](const TTrackRecordGroups& groups) {
       const TTrackPointSelector::TOutcome outcome = selector_.Select(groups, point);
       CountOutcome(outcome, head.truth);
       if (outcome == TTrackPointSelector::TOutcome::kPoint) head_points_.push_back(point);
