@@ -10,8 +10,6 @@ TByteClasses ClassifyBytesOneByOne(const char* bytes) {
     };
     if (bytes[i] >= '0' && bytes[i] <= '9') set(classes.Digits);
     if (bytes[i] == ',' && bytes[i + 1] == ' ') set(classes.Separators);
-    if (bytes[i] == '.') set(classes.Dots);
-    if (bytes[i] == '-') set(classes.Minus);
   }
   return classes;
 }

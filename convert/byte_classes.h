@@ -1,7 +1,7 @@
 #pragma once
-// Which bytes at the start of a line are digits, dots and minus signs, and where a comma and a
-// space follow each other, as bit masks (bit i for byte i). The record's fields are checked from
-// these masks: the checks of the fields do not wait for each other, as a byte-by-byte pass would.
+// Which bytes at the start of a line are digits, and where a comma and a space follow each other,
+// as bit masks (bit i for byte i). The record's fields are checked from these masks: the checks
+// of the fields do not wait for each other, as a byte-by-byte pass would.
 #include <cstddef>
 #include <cstdint>
 
@@ -28,8 +28,6 @@ struct TByteMask {
 struct TByteClasses {
   TByteMask Digits;
   TByteMask Separators;  // ", "
-  TByteMask Dots;
-  TByteMask Minus;
   bool operator==(const TByteClasses&) const = default;
 };
 
@@ -49,7 +47,7 @@ namespace routemill {
 static_assert(kClassifiedBytes == 6 * 16);
 
 inline TByteClasses ClassifyBytes(const char* bytes) {
-  std::uint64_t digits[6], separators[6], dots[6], minus[6];
+  std::uint64_t digits[6], separators[6];
   for (std::size_t chunk = 0; chunk < 6; ++chunk) {
     const char* const at = bytes + 16 * chunk;
     const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
@@ -61,16 +59,12 @@ inline TByteClasses ClassifyBytes(const char* bytes) {
                                             _mm_cmpeq_epi8(next, _mm_set1_epi8(' ')));
     digits[chunk] = static_cast<std::uint16_t>(_mm_movemask_epi8(digit));
     separators[chunk] = static_cast<std::uint16_t>(_mm_movemask_epi8(separator));
-    dots[chunk] = static_cast<std::uint16_t>(
-        _mm_movemask_epi8(_mm_cmpeq_epi8(here, _mm_set1_epi8('.'))));
-    minus[chunk] = static_cast<std::uint16_t>(
-        _mm_movemask_epi8(_mm_cmpeq_epi8(here, _mm_set1_epi8('-'))));
   }
   const auto join = [](const std::uint64_t (&parts)[6]) {
     return TByteMask{parts[0] | parts[1] << 16 | parts[2] << 32 | parts[3] << 48,
                      parts[4] | parts[5] << 16};
   };
-  return {join(digits), join(separators), join(dots), join(minus)};
+  return {join(digits), join(separators)};
 }
 
 }  // namespace routemill

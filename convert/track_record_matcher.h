@@ -39,11 +39,7 @@ inline constexpr std::size_t kRecordReadBytes = 97;
 
 // MatchTrackRecord for the line at line, which ends at its first CR, LF or byte 0 when one comes
 // within the kRecordReadBytes readable bytes there. It never looks for the line's end, which
-// makes it the faster one for a text of many lines. Its answer, and its groups as offsets from
-// line, depend only on the classes (ClassifyBytes) of the bytes before the position of the eighth
-// separator plus kShapeBytesAfterSeparators (the separator and the satellites' two digits); a
-// line without eight separators does not match.
+// makes it the faster one for a text of many lines.
 bool MatchTrackRecordAt(const char* line, TTrackRecordGroups& groups);
-inline constexpr std::size_t kShapeBytesAfterSeparators = 4;
 
 }  // namespace routemill
