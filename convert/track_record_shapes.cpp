@@ -111,8 +111,11 @@ std::size_t TTrackRecordShapes::MatchLine(std::string_view text, std::size_t pos
     }
     return AfterLineEnd(text, end);
   }
+  const auto group = [&](std::size_t i) -> std::string_view {
+    return {line + kept.Groups[i][0], kept.Groups[i][1]};
+  };
   if (kept.Matches) {
-    for (std::size_t i = 0; i < 6; ++i) *fields[i] = {line + kept.Groups[i][0], kept.Groups[i][1]};
+    groups = {group(0), group(1), group(2), group(3), group(4), group(5)};
   } else {
     groups = {};
   }
