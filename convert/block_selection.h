@@ -17,7 +17,7 @@ namespace routemill {
 
 struct TBlockSelection {
   std::vector<TTrackPoint> Points;  // for a sink that takes points
-  std::unique_ptr<char[]> Lines;    // for a sink that makes point lines: their text
+  std::unique_ptr<char[]> Lines;    // for a sink that makes coordinate lines: their text
   std::size_t LinesSize = 0;
   TTrackLineCounts Counts;                    // Repeats and Points as selected here
   std::optional<TTrackPointSelector> Selector;  // where the selection ended
@@ -28,7 +28,7 @@ inline std::size_t PointLinesBytes(std::size_t block_bytes) { return block_bytes
 
 // Splits text (whole lines, followed by what MatchTrackRecordAt needs) into lines,
 // matches them and selects their points, not knowing the position before the block. Points go
-// to selection's Lines when the sink makes point lines, else to its Points (views into text).
+// to selection's Lines when the sink makes coordinate lines, else to its Points (views into text).
 void SelectBlockPoints(std::string_view text, THeightMode mode, const TTrackPointSink& sink,
                        TTrackRecordShapes& shapes, TBlockSelection& selection);
 

@@ -1,6 +1,5 @@
 #include "convert/kml_text.h"
 
-#include <cstring>
 
 #include "convert/track_stream.h"
 #include "convert/xml_text.h"
@@ -10,22 +9,6 @@ namespace routemill {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-
-// A coordinate's text is a few bytes: copied in two overlapping words, without a library call.
-char* Put(char* at, std::string_view text) {
-  const char* const from = text.data();
-  const std::size_t size = text.size();
-  if (size >= 8 && size <= 16) {
-    std::memcpy(at, from, 8);
-    std::memcpy(at + size - 8, from + size - 8, 8);
-  } else if (size >= 4 && size < 8) {
-    std::memcpy(at, from, 4);
-    std::memcpy(at + size - 4, from + size - 4, 4);
-  } else {
-    std::memcpy(at, from, size);
-  }
-  return at + size;
-}
 
 }  // namespace
 
@@ -94,21 +77,9 @@ void AppendLineStringEnd(std::string& out) {
   AppendKmlLine(out, "</LineString>");
 }
 
-// "longitude,latitude,height" and CR LF: exactly the room a point's line may take.
-std::size_t CoordinateLineBytes(const TTrackPoint& point) { return PointLineRoom(point); }
-
-char* PutCoordinateLine(char* at, const TTrackPoint& point) {
-  at = Put(at, point.Longitude);
-  *at++ = ',';
-  at = Put(at, point.Latitude);
-  *at++ = ',';
-  at = Put(at, point.Height);
-  return Put(at, kLineEnd);
-}
-
 void AppendCoordinateLine(std::string& out, const TTrackPoint& point) {
   const std::size_t start = out.size();
-  out.resize(start + CoordinateLineBytes(point));
+  out.resize(start + PointLineRoom(point));
   PutCoordinateLine(out.data() + start, point);
 }
 

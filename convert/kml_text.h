@@ -2,11 +2,13 @@
 // The lines that every KML document of a conversion is made of: one element a line, no
 // indentation, CR LF after every line, texts of the settings in UTF-8 that XML accepts.
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "convert/conversion_settings.h"
 #include "convert/track_reader.h"
+#include "convert/track_stream.h"
 
 namespace routemill {
 
@@ -33,10 +35,46 @@ std::string_view KmlAltitudeModeLine(THeightMode mode);
 void AppendLineStringStart(std::string& out, const TConversionSettings& settings);
 void AppendLineStringEnd(std::string& out);
 
-// The coordinate line of a point: "longitude,latitude,height" and CR LF.
-std::size_t CoordinateLineBytes(const TTrackPoint& point);
-// Puts it at at, which has room for CoordinateLineBytes, and returns its end.
-char* PutCoordinateLine(char* at, const TTrackPoint& point);
+// The coordinate line of a point: "longitude,latitude,height" and CR LF. Inline: the matching
+// threads make one for each point.
+inline char* PutCoordinateLine(char* at, std::string_view longitude, std::string_view latitude,
+                               std::string_view height);
+// Puts it at at, which has room for PointLineRoom(point), and returns its end.
+inline char* PutCoordinateLine(char* at, const TTrackPoint& point) {
+  return PutCoordinateLine(at, point.Longitude, point.Latitude, point.Height);
+}
 void AppendCoordinateLine(std::string& out, const TTrackPoint& point);
+
+namespace kml_text {
+
+// A coordinate's text is a few bytes: copied in two overlapping words, without a library call.
+inline char* Put(char* at, std::string_view text) {
+  const char* const from = text.data();
+  const std::size_t size = text.size();
+  if (size >= 8 && size <= 16) {
+    std::memcpy(at, from, 8);
+    std::memcpy(at + size - 8, from + size - 8, 8);
+  } else if (size >= 4 && size < 8) {
+    std::memcpy(at, from, 4);
+    std::memcpy(at + size - 4, from + size - 4, 4);
+  } else {
+    std::memcpy(at, from, size);
+  }
+  return at + size;
+}
+
+}  // namespace kml_text
+
+inline char* PutCoordinateLine(char* at, std::string_view longitude, std::string_view latitude,
+                               std::string_view height) {
+  at = kml_text::Put(at, longitude);
+  *at++ = ',';
+  at = kml_text::Put(at, latitude);
+  *at++ = ',';
+  at = kml_text::Put(at, height);
+  *at++ = '\r';
+  *at++ = '\n';
+  return at;
+}
 
 }  // namespace routemill

@@ -56,7 +56,7 @@ TKmlDocumentWriter::TKmlDocumentWriter(const TConversionSettings& settings, TDoc
 
 void TKmlDocumentWriter::AddPoints(std::span<const TTrackPoint> points) {
   for (const TTrackPoint& point : points) {
-    const std::size_t bytes = CoordinateLineBytes(point);
+    const std::size_t bytes = PointLineRoom(point);
     if (piece_size_ + bytes > kPieceBytes) Flush();
     if (bytes > kPieceBytes) {  // texts of no record, but written all the same
       std::string line;
@@ -69,12 +69,8 @@ void TKmlDocumentWriter::AddPoints(std::span<const TTrackPoint> points) {
   }
 }
 
-char* TKmlDocumentWriter::PutPointLine(char* at, const TTrackPoint& point) const {
-  return PutCoordinateLine(at, point);
-}
-
 // Small pieces are gathered, large ones written as they are.
-void TKmlDocumentWriter::AddPointLines(std::string_view lines) {
+void TKmlDocumentWriter::AddCoordinateLines(std::string_view lines) {
   if (lines.size() < kPieceBytes / 16 && piece_size_ + lines.size() <= kPieceBytes) {
     std::memcpy(piece_.get() + piece_size_, lines.data(), lines.size());
     piece_size_ += lines.size();

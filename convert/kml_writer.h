@@ -24,9 +24,8 @@ class TKmlDocumentWriter final : public TTrackPointSink {
  public:
   TKmlDocumentWriter(const TConversionSettings& settings, TDocumentOutput& out);
   void AddPoints(std::span<const TTrackPoint> points) override;
-  bool MakesPointLines() const override { return true; }
-  char* PutPointLine(char* at, const TTrackPoint& point) const override;
-  void AddPointLines(std::string_view lines) override;
+  bool MakesCoordinateLines() const override { return true; }
+  void AddCoordinateLines(std::string_view lines) override;
   void Finish();
 
  private:

@@ -64,9 +64,23 @@ class TTrackPointSelector {
   TTrackPointSelector(const TTrackPointSelector&) = delete;
   TTrackPointSelector& operator=(const TTrackPointSelector&) = delete;
 
-  // The next line's groups (all empty for a line that holds no record). Sets point on kPoint; its
-  // views are those of groups.
-  TOutcome Select(const TTrackRecordGroups& groups, TTrackPoint& point);
+  // The next line's groups (all empty for a line that holds no record). On kPoint the point's
+  // position is Longitude(), Latitude() and Height(), views into groups or the selector's memory.
+  TOutcome Select(const TTrackRecordGroups& groups);
+  // The same, and sets point on kPoint; its views are those of groups.
+  TOutcome Select(const TTrackRecordGroups& groups, TTrackPoint& point) {
+    const TOutcome outcome = Select(groups);
+    if (outcome == TOutcome::kPoint) {
+      point = {previous_longitude_, previous_latitude_, previous_height_, groups.Time,
+               groups.Altitude,     groups.Speed,       groups.Satellites};
+    }
+    return outcome;
+  }
+
+  // The position of the last record selected or left out as a repeat.
+  std::string_view Longitude() const { return previous_longitude_; }
+  std::string_view Latitude() const { return previous_latitude_; }
+  std::string_view Height() const { return previous_height_; }
 
   bool SamePreviousPosition(const TTrackPointSelector& other) const;
 
@@ -84,8 +98,7 @@ class TTrackPointSelector {
 };
 
 // Inline: it runs once a line, on the groups the matcher has just made.
-inline TTrackPointSelector::TOutcome TTrackPointSelector::Select(const TTrackRecordGroups& groups,
-                                                                 TTrackPoint& point) {
+inline TTrackPointSelector::TOutcome TTrackPointSelector::Select(const TTrackRecordGroups& groups) {
   const bool record = !groups.Longitude.empty();
   if (knows_previous_ && selection_text::SameText(groups.Longitude, previous_longitude_) &&
       selection_text::SameText(groups.Latitude, previous_latitude_) &&
@@ -109,10 +122,7 @@ inline TTrackPointSelector::TOutcome TTrackPointSelector::Select(const TTrackRec
       break;
   }
   // A record's longitude, latitude, altitude and speed are never empty.
-  if (!record) return TOutcome::kNotARecord;
-  point = {previous_longitude_, previous_latitude_, previous_height_, groups.Time,
-           groups.Altitude,     groups.Speed,       groups.Satellites};
-  return TOutcome::kPoint;
+  return record ? TOutcome::kPoint : TOutcome::kNotARecord;
 }
 
 // Counts what became of a line in counts: a point, a repeat, a null position or no record.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "convert/block_selection.h"
+#include "convert/kml_text.h"
 #include "convert/track_blocks.h"
 #include "convert/track_selection.h"
 
@@ -227,7 +228,7 @@ class TPointsInOrder {
   // The head's points, then the block's own points after the first skipped ones.
   void HandOn(std::span<const TTrackPoint> head, const TBlockSelection& made,
               std::uint64_t skipped) {
-    if (!sink_.MakesPointLines()) {
+    if (!sink_.MakesCoordinateLines()) {
       if (!head.empty()) sink_.AddPoints(head);
       if (skipped < made.Points.size())
         sink_.AddPoints(std::span(made.Points).subspan(static_cast<std::size_t>(skipped)));
@@ -237,12 +238,13 @@ class TPointsInOrder {
       head_lines_.resize(HeadLinesBytes(head));
       char* const end = std::accumulate(
           head.begin(), head.end(), head_lines_.data(),
-          [&](char* at, const TTrackPoint& point) { return sink_.PutPointLine(at, point); });
-      sink_.AddPointLines({head_lines_.data(), static_cast<std::size_t>(end - head_lines_.data())});
+          [](char* at, const TTrackPoint& point) { return PutCoordinateLine(at, point); });
+      sink_.AddCoordinateLines(
+          {head_lines_.data(), static_cast<std::size_t>(end - head_lines_.data())});
     }
     const std::string_view lines(made.Lines.get(), made.LinesSize);
     const std::size_t from = AfterLines(lines, skipped);
-    if (from < lines.size()) sink_.AddPointLines(lines.substr(from));
+    if (from < lines.size()) sink_.AddCoordinateLines(lines.substr(from));
   }
 
   static std::size_t HeadLinesBytes(std::span<const TTrackPoint> points) {
@@ -299,7 +301,7 @@ TTrackLineCounts StreamTrackPoints(TFileReader& track, THeightMode mode, TTrackP
   std::vector<TSlot> slots(std::min<std::uint64_t>(workers + 4, blocks + 1));
   for (TSlot& slot : slots) {
     slot.Block.Bytes = std::make_unique_for_overwrite<char[]>(reader.Capacity());
-    if (sink.MakesPointLines()) {
+    if (sink.MakesCoordinateLines()) {
       slot.Selection.Lines =
           std::make_unique_for_overwrite<char[]>(PointLinesBytes(reader.Capacity()));
     } else {

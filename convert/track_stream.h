@@ -14,7 +14,8 @@
 
 namespace routemill {
 
-// The room a sink's line of a point may take: the point's texts and 4 bytes.
+// The room a point's coordinate line "longitude,latitude,height" CR LF takes: its texts and 4
+// bytes.
 inline std::size_t PointLineRoom(const TTrackPoint& point) {
   return point.Longitude.size() + point.Latitude.size() + point.Height.size() + 4;
 }
@@ -26,14 +27,11 @@ class TTrackPointSink {
   // The views of the points are valid only during the call.
   virtual void AddPoints(std::span<const TTrackPoint> points) = 0;
 
-  // A sink that writes every point as one line of text (no CR or LF in it, CR LF after it) can
-  // have the matching threads make the lines: then it receives AddPointLines instead of
-  // AddPoints, with the lines of the next points in order.
-  virtual bool MakesPointLines() const { return false; }
-  // Puts the line of point at at, which has PointLineRoom(point) bytes, and returns its end.
-  // Called on any thread.
-  virtual char* PutPointLine(char* at, const TTrackPoint& /*point*/) const { return at; }
-  virtual void AddPointLines(std::string_view /*lines*/) {}
+  // A sink that writes every point as its coordinate line (PutCoordinateLine) can have the
+  // matching threads make the lines: then it receives AddCoordinateLines instead of AddPoints,
+  // with the lines of the next points in order.
+  virtual bool MakesCoordinateLines() const { return false; }
+  virtual void AddCoordinateLines(std::string_view /*lines*/) {}
 };
 
 // 0 takes the default.

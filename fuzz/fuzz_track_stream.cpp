@@ -25,17 +25,11 @@ class Collector : public TTrackPointSink {
   void AddPoints(std::span<const TTrackPoint> points) override {
     for (const TTrackPoint& point : points) texts.push_back(LineOf(point));
   }
-  bool MakesPointLines() const override { return lines_; }
-  char* PutPointLine(char* at, const TTrackPoint& point) const override {
-    // The room a sink is promised: the three coordinate texts and four bytes.
-    const std::string line = std::string(point.Longitude) + std::string(point.Latitude) +
-                             std::string(point.Height) + "::\r\n";
-    return std::copy(line.begin(), line.end(), at);
-  }
-  void AddPointLines(std::string_view lines) override {
+  bool MakesCoordinateLines() const override { return lines_; }
+  void AddCoordinateLines(std::string_view lines) override {
     for (std::size_t start = 0; start < lines.size();) {
       const std::size_t end = lines.find("\r\n", start);
-      Check(end != std::string_view::npos, "point lines end with CR LF");
+      Check(end != std::string_view::npos, "coordinate lines end with CR LF");
       texts.emplace_back(lines.substr(start, end - start));
       start = end + 2;
     }
@@ -47,8 +41,8 @@ class Collector : public TTrackPointSink {
 };
 
 std::string ExpectedText(const TTrackPoint& point, bool lines) {
-  return lines ? std::string(point.Longitude) + std::string(point.Latitude) +
-                     std::string(point.Height) + "::"
+  return lines ? std::string(point.Longitude) + ',' + std::string(point.Latitude) + ',' +
+                     std::string(point.Height)
                : LineOf(point);
 }
 

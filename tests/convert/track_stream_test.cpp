@@ -29,8 +29,8 @@ std::string PointText(const TTrackPoint& p) {
   return text;
 }
 
-// What a sink that makes point lines gets of a point.
-std::string PointLineText(const TTrackPoint& p) {
+// What a sink that takes coordinate lines gets of a point.
+std::string CoordinateLineText(const TTrackPoint& p) {
   return std::string(p.Longitude) + ',' + std::string(p.Latitude) + ',' + std::string(p.Height);
 }
 
@@ -53,15 +53,11 @@ class CollectingSink : public TTrackPointSink {
   std::vector<std::string> texts;
 };
 
-// Has the matching threads make a line of each point.
+// Has the matching threads make the coordinate line of each point.
 class LineMakingSink : public CollectingSink {
  public:
-  bool MakesPointLines() const override { return true; }
-  char* PutPointLine(char* at, const TTrackPoint& point) const override {
-    const std::string line = PointLineText(point) + "\r\n";
-    return std::copy(line.begin(), line.end(), at);
-  }
-  void AddPointLines(std::string_view lines) override {
+  bool MakesCoordinateLines() const override { return true; }
+  void AddCoordinateLines(std::string_view lines) override {
     for (std::size_t start = 0; start < lines.size();) {
       const std::size_t end = lines.find("\r\n", start);
       texts.emplace_back(lines.substr(start, end - start));
@@ -70,14 +66,14 @@ class LineMakingSink : public CollectingSink {
   }
 };
 
-enum class TSinkKind { kPoints, kPointLines };
+enum class TSinkKind { kPoints, kCoordinateLines };
 
 TResult WholeTextResult(const std::string& text, THeightMode mode,
                         TSinkKind kind = TSinkKind::kPoints) {
   std::vector<std::string> points;
   TTrackLineCounts counts;
   for (const TTrackPoint& point : SelectTrackPoints(SplitTrackLines(text), mode, &counts))
-    points.push_back(kind == TSinkKind::kPoints ? PointText(point) : PointLineText(point));
+    points.push_back(kind == TSinkKind::kPoints ? PointText(point) : CoordinateLineText(point));
   return {points, counts.Lines, counts.NotRecords, counts.Repeats, counts.NullPositions};
 }
 
@@ -147,13 +143,13 @@ TEST_F(TrackStreamTest, EveryBlockSizeGivesTheWholeTextsPointsAndCounts) {
   for (std::size_t t = 0; t < texts.size(); ++t) {
     const std::string path = TrackFile(texts[t]);
     for (const THeightMode mode : {hmAltitude, hmSpeed, hmClamped}) {
-      for (const TSinkKind kind : {TSinkKind::kPoints, TSinkKind::kPointLines}) {
+      for (const TSinkKind kind : {TSinkKind::kPoints, TSinkKind::kCoordinateLines}) {
         const TResult expected = WholeTextResult(texts[t], mode, kind);
         for (std::size_t block = 1; block <= 70; ++block) {
           for (const unsigned workers : {1u, 3u}) {
             EXPECT_EQ(StreamedResult(path, mode, {block, workers}, kind), expected)
                 << "text " << t << ", mode " << static_cast<int>(mode) << ", block " << block
-                << ", workers " << workers << ", lines " << (kind == TSinkKind::kPointLines);
+                << ", workers " << workers << ", lines " << (kind == TSinkKind::kCoordinateLines);
           }
         }
       }
