@@ -24,7 +24,8 @@ void SelectBlockPoints(std::string_view text, THeightMode mode, const TTrackPoin
       const TTrackPointSelector::TOutcome outcome = selector.Select(groups);
       CountOutcome(outcome, counts);
       if (outcome == TTrackPointSelector::TOutcome::kPoint)
-        at = PutCoordinateLine(at, selector.Longitude(), selector.Latitude(), selector.Height());
+        at = PutShortCoordinateLine(at, selector.Longitude(), selector.Latitude(),
+                                    selector.Height());
       return true;
     });
     selection.LinesSize = static_cast<std::size_t>(at - lines_start);

@@ -23,8 +23,9 @@ struct TBlockSelection {
   std::optional<TTrackPointSelector> Selector;  // where the selection ended
 };
 
-// The bytes TBlockSelection::Lines needs for a block of the given size.
-inline std::size_t PointLinesBytes(std::size_t block_bytes) { return block_bytes; }
+// The bytes TBlockSelection::Lines needs for a block of the given size: no coordinate line is
+// longer than its record's line, and the last one may be followed by 16 bytes written in passing.
+inline std::size_t PointLinesBytes(std::size_t block_bytes) { return block_bytes + 16; }
 
 // Splits text (whole lines, followed by what MatchTrackRecordAt needs) into lines,
 // matches them and selects their points, not knowing the position before the block. Points go

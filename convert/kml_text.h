@@ -44,6 +44,10 @@ inline char* PutCoordinateLine(char* at, const TTrackPoint& point) {
   return PutCoordinateLine(at, point.Longitude, point.Latitude, point.Height);
 }
 void AppendCoordinateLine(std::string& out, const TTrackPoint& point);
+// The same for texts of at most 16 bytes, 16 of which may be read from each, where 16 bytes more
+// than the line may be written: each text is copied as one word of 16 bytes.
+inline char* PutShortCoordinateLine(char* at, std::string_view longitude,
+                                    std::string_view latitude, std::string_view height);
 
 namespace kml_text {
 
@@ -63,6 +67,11 @@ inline char* Put(char* at, std::string_view text) {
   return at + size;
 }
 
+inline char* PutShort(char* at, std::string_view text) {
+  std::memcpy(at, text.data(), 16);
+  return at + text.size();
+}
+
 }  // namespace kml_text
 
 inline char* PutCoordinateLine(char* at, std::string_view longitude, std::string_view latitude,
@@ -72,6 +81,18 @@ inline char* PutCoordinateLine(char* at, std::string_view longitude, std::string
   at = kml_text::Put(at, latitude);
   *at++ = ',';
   at = kml_text::Put(at, height);
+  *at++ = '\r';
+  *at++ = '\n';
+  return at;
+}
+
+inline char* PutShortCoordinateLine(char* at, std::string_view longitude,
+                                    std::string_view latitude, std::string_view height) {
+  at = kml_text::PutShort(at, longitude);
+  *at++ = ',';
+  at = kml_text::PutShort(at, latitude);
+  *at++ = ',';
+  at = kml_text::PutShort(at, height);
   *at++ = '\r';
   *at++ = '\n';
   return at;

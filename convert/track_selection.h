@@ -15,7 +15,9 @@ namespace routemill {
 namespace selection_text {
 
 inline constexpr std::string_view kNullCoordinate = "0.000000";
-inline constexpr std::string_view kClampedHeight = "0";
+// "0" in sixteen readable bytes, as a coordinate text in a block of lines (PutShortCoordinateLine).
+inline constexpr char kClampedHeightBytes[16] = "0";
+inline constexpr std::string_view kClampedHeight(kClampedHeightBytes, 1);
 
 inline std::uint64_t Word(const char* at) {
   std::uint64_t word;
