@@ -19,7 +19,7 @@ struct TBlockSelection {
   std::vector<TTrackPoint> Points;  // for a sink that takes points
   std::unique_ptr<char[]> Lines;    // for a sink that makes coordinate lines: their text
   std::size_t LinesSize = 0;
-  TTrackLineCounts Counts;                    // Repeats and Points as selected here
+  TTrackLineCounts Counts;                      // Repeats and Points as selected here
   std::optional<TTrackPointSelector> Selector;  // where the selection ended
 };
 

@@ -46,8 +46,8 @@ inline char* PutCoordinateLine(char* at, const TTrackPoint& point) {
 void AppendCoordinateLine(std::string& out, const TTrackPoint& point);
 // The same for texts of at most 16 bytes, 16 of which may be read from each, where 16 bytes more
 // than the line may be written: each text is copied as one word of 16 bytes.
-inline char* PutShortCoordinateLine(char* at, std::string_view longitude,
-                                    std::string_view latitude, std::string_view height);
+inline char* PutShortCoordinateLine(char* at, std::string_view longitude, std::string_view latitude,
+                                    std::string_view height);
 
 namespace kml_text {
 
@@ -86,8 +86,8 @@ inline char* PutCoordinateLine(char* at, std::string_view longitude, std::string
   return at;
 }
 
-inline char* PutShortCoordinateLine(char* at, std::string_view longitude,
-                                    std::string_view latitude, std::string_view height) {
+inline char* PutShortCoordinateLine(char* at, std::string_view longitude, std::string_view latitude,
+                                    std::string_view height) {
   at = kml_text::PutShort(at, longitude);
   *at++ = ',';
   at = kml_text::PutShort(at, latitude);

@@ -35,6 +35,7 @@ struct TLineShape {
   int End = -1;  // the position of the first byte below 32; -1 when none is within kShapeBytes
 };
 
+// Reads kShapeBytes bytes at line.
 TLineShape ShapeOf(const char* line) {
   TLineShape shape;
   std::uint64_t low = 0, high = 0;  // bytes below 32, bit i for byte i
@@ -58,12 +59,15 @@ TLineShape ShapeOf(const char* line) {
   return shape;
 }
 
+// The chunks folded into one, each shifted by its own count: the same bytes in another chunk
+// change other bits.
 std::size_t PlaceOf(const TLineShape& shape) {
   __m128i folded = shape.Chunks[0];
   for (std::size_t chunk = 1; chunk < kChunks; ++chunk)
     folded = _mm_xor_si128(folded, _mm_slli_epi64(shape.Chunks[chunk], static_cast<int>(chunk)));
   const auto low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(folded));
-  const auto high = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(folded, folded)));
+  const auto high =
+      static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(folded, folded)));
   const std::uint64_t hash = low * 0x9E3779B97F4A7C15u ^ high * 0xC2B2AE3D27D4EB4Fu;
   return static_cast<std::size_t>(hash >> 54) % kShapeCount;
 }

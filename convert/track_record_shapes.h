@@ -17,16 +17,16 @@ inline std::size_t MatchTrackLine(std::string_view text, std::size_t position,
                                   TTrackRecordGroups& groups) {
   std::size_t scan_from = position;  // the line break lies after the record
   if (MatchTrackRecordAt(text.data() + position, groups)) {
-    scan_from = static_cast<std::size_t>(groups.Satellites.data() + groups.Satellites.size() -
-                                         text.data());
+    scan_from =
+        static_cast<std::size_t>(groups.Satellites.data() + groups.Satellites.size() - text.data());
   }
   return AfterLineBreak(text, FindLineBreak(text, scan_from));
 }
 
 // MatchTrackLine that remembers what it gave for the shapes of the lines seen last. A line's
-// shape is its bytes with every digit taken as '0', up to its first byte below 32 (a line break,
-// a byte 0): no other byte lies inside a record, so the match depends on nothing after it. Longer
-// lines are matched as they are. One per thread.
+// shape is its bytes with every digit taken as '0', up to and with its first byte below 32 (a
+// line break, a byte 0). No such byte lies inside a record, so the match depends on nothing after
+// it. Lines without one in their first 96 bytes are matched as they are. One per thread.
 class TTrackRecordShapes {
  public:
   TTrackRecordShapes();

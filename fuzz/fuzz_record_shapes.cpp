@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(SameView(remembered.Longitude, matched.Longitude) &&
               SameView(remembered.Latitude, matched.Latitude) &&
               SameView(remembered.Altitude, matched.Altitude) &&
-              SameView(remembered.Speed, matched.Speed) && SameView(remembered.Time, matched.Time) &&
+              SameView(remembered.Speed, matched.Speed) &&
+              SameView(remembered.Time, matched.Time) &&
               SameView(remembered.Satellites, matched.Satellites),
           "the same groups as the matcher");
   }

@@ -104,8 +104,10 @@ TEST(TrackRecordShapes, FindTheNextLineAfterEveryLineBreak) {
 // Many random shapes, more than there are places to keep them, in a random order.
 TEST(TrackRecordShapes, AgreeWithTheMatcherOverManyShapes) {
   std::mt19937 random(20080703);
-  const std::string pieces[] = {"1", "23", "456", "7.8", "-9", ".", "-", ", ", ",", " ", "x",
-                                "/", ":", "\t", std::string(1, '\0'), "\x1f", "\x80"};
+  const std::string pieces[] = {"1",    "23",  "456", "7.8", "-9",
+                                ".",    "-",   ", ",  ",",   " ",
+                                "x",    "/",   ":",   "\t",  std::string(1, '\0'),
+                                "\x1f", "\x80"};
   const std::string fields[] = {"15396222", "153036", "3.198270", "-43.330235", "236.6",
                                 "0.0926",   "2",      "1.100000", "8"};
   const std::string line_breaks[] = {"\r\n", "\r\n", "\r\n", "\n", "\r"};
@@ -135,8 +137,9 @@ TEST(TrackRecordShapes, TellApartShapesThatDifferOnlyAtTheEnd) {
       "12345678, 12345678, -123.12345678, -123.12345678, -1234.1234, 1234.123456, 12, ";
   std::string text;
   for (int i = 0; i < 4000; ++i) {
-    std::string end = std::string(1 + random() % 2, '1') + "." + std::string(1 + random() % 8, '2') +
-                      ", " + std::string(1 + random() % 2, '3');
+    std::string end = std::string(1 + random() % 2, '1') + "." +
+                      std::string(1 + random() % 8, '2') + ", " +
+                      std::string(1 + random() % 2, '3');
     if (random() % 4 == 0) end[random() % end.size()] = 'x';
     while (end.size() < 15) end += "1x ."[random() % 4];
     text += start + end + "\r\n";
