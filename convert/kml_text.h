@@ -8,7 +8,6 @@
 
 #include "convert/conversion_settings.h"
 #include "convert/track_reader.h"
-#include "convert/track_stream.h"
 
 namespace routemill {
 
@@ -72,30 +71,30 @@ inline char* PutShort(char* at, std::string_view text) {
   return at + text.size();
 }
 
-}  // namespace kml_text
-
-inline char* PutCoordinateLine(char* at, std::string_view longitude, std::string_view latitude,
-                               std::string_view height) {
-  at = kml_text::Put(at, longitude);
+// The coordinate line, each text put by put_text.
+template <char* (*put_text)(char*, std::string_view)>
+char* PutLine(char* at, std::string_view longitude, std::string_view latitude,
+              std::string_view height) {
+  at = put_text(at, longitude);
   *at++ = ',';
-  at = kml_text::Put(at, latitude);
+  at = put_text(at, latitude);
   *at++ = ',';
-  at = kml_text::Put(at, height);
+  at = put_text(at, height);
   *at++ = '\r';
   *at++ = '\n';
   return at;
 }
 
+}  // namespace kml_text
+
+inline char* PutCoordinateLine(char* at, std::string_view longitude, std::string_view latitude,
+                               std::string_view height) {
+  return kml_text::PutLine<kml_text::Put>(at, longitude, latitude, height);
+}
+
 inline char* PutShortCoordinateLine(char* at, std::string_view longitude, std::string_view latitude,
                                     std::string_view height) {
-  at = kml_text::PutShort(at, longitude);
-  *at++ = ',';
-  at = kml_text::PutShort(at, latitude);
-  *at++ = ',';
-  at = kml_text::PutShort(at, height);
-  *at++ = '\r';
-  *at++ = '\n';
-  return at;
+  return kml_text::PutLine<kml_text::PutShort>(at, longitude, latitude, height);
 }
 
 }  // namespace routemill
