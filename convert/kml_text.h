@@ -34,8 +34,8 @@ std::string_view KmlAltitudeModeLine(THeightMode mode);
 void AppendLineStringStart(std::string& out, const TConversionSettings& settings);
 void AppendLineStringEnd(std::string& out);
 
-// The coordinate line of a point: "longitude,latitude,height" and CR LF. Inline: the matching
-// threads make one for each point.
+// The coordinate line of a point: "longitude,latitude,height" and CR LF. Inline: it is made once
+// a point.
 inline char* PutCoordinateLine(char* at, std::string_view longitude, std::string_view latitude,
                                std::string_view height);
 // Puts it at at, which has room for PointLineRoom(point), and returns its end.

@@ -79,7 +79,7 @@ class TTrackPointSelector {
     return outcome;
   }
 
-  // The position of the last record selected or left out as a repeat.
+  // The previous position, which the next line is compared with: after kPoint, the point's.
   std::string_view Longitude() const { return previous_longitude_; }
   std::string_view Latitude() const { return previous_latitude_; }
   std::string_view Height() const { return previous_height_; }
