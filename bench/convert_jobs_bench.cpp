@@ -10,35 +10,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "child_process.h"
+#include "plain_track.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using routemill::bench::Median;
 using routemill::bench::RunChild;
+using routemill::bench::WritePlainTrack;
 
 constexpr int kRuns = 21;
 constexpr int kTracks = 100;
 constexpr int kTrackLines = 2000;
-
-// Records like those a GoPal device writes; no line repeats the one before.
-void WriteTrack(const fs::path& path, int track) {
-  std::ofstream out(path, std::ios::binary);
-  char line[160];
-  for (int i = 0; i < kTrackLines; ++i) {
-    std::snprintf(line, sizeof line, "%d, %06d, %.6f, %.6f, %.2f, %.5f, 2, 1.100000, 8\r\n",
-                  15396222 + 1000 * i, 100000 + i % 60, 3.198270 + track * 1e-3 + i * 1e-6,
-                  43.330235 + i * 1e-6, 236.6 + (i % 50), 0.0926 + (i % 30));
-    out << line;
-  }
-}
-
 
 // Wall time of the same computation on `threads` threads at once, in milliseconds.
 double TimeComputation(int threads) {
@@ -54,7 +42,6 @@ double TimeComputation(int threads) {
       .count();
 }
 
-
 }  // namespace
 
 int main() {
@@ -63,7 +50,8 @@ int main() {
   fs::create_directories(folder / "tracks");
   fs::create_directories(folder / "out");
   for (int t = 0; t < kTracks; ++t) {
-    WriteTrack(folder / "tracks" / ("track20090315_" + std::to_string(10000 + t) + ".trk"), t);
+    WritePlainTrack(folder / "tracks" / ("track20090315_" + std::to_string(10000 + t) + ".trk"),
+                    kTrackLines, 100000, t * 1e-3);
   }
   const std::string program = ROUTEMILL_CONVERTER;
   const auto command = [&](const char* jobs) {

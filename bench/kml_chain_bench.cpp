@@ -1,6 +1,6 @@
 // Throughput, scaling and memory of the conversion chain on large generated tracks, against lower
-// bounds that only read the file and write bytes with the conversion's reader and atomic writer. Prints
-// each figure and, at the end, the ratios measured in this run:
+// bounds that only read the file and write bytes with the conversion's reader and atomic writer.
+// Prints each figure and, at the end, the ratios measured in this run:
 //   kml_chain_bench [--with-30m] [Google Benchmark options]
 // --with-30m adds the 30,000,000-line track (about 2.2 GB of disk) to the memory figures.
 #include <benchmark/benchmark.h>
@@ -52,15 +52,14 @@ void GenerateTrack(const std::string& path, long lines) {
       longitude += static_cast<double>(random() % 21) * 1e-6 - 1e-5;
       latitude += static_cast<double>(random() % 21) * 1e-6 - 1e-5;
       const bool null_position = i % 4999 == 3;
-      std::snprintf(line, sizeof line,
-                    "%lu, %06lu, %.6f, %.6f, %u.%02u, %u.%05u, 2, %u.%06u, %u\r\n",
-                    (15396222ul + static_cast<unsigned long>(i) * 1000ul) % 100000000ul,
-                    153036ul + static_cast<unsigned long>(i % 60), null_position ? 0.0 : longitude,
-                    null_position ? 0.0 : latitude, static_cast<unsigned>(random() % 400),
-                    static_cast<unsigned>(random() % 100), static_cast<unsigned>(random() % 80),
-                    static_cast<unsigned>(random() % 100000), static_cast<unsigned>(random() % 3),
-                    static_cast<unsigned>(random() % 1000000),
-                    4u + static_cast<unsigned>(random() % 8));
+      std::snprintf(
+          line, sizeof line, "%lu, %06lu, %.6f, %.6f, %u.%02u, %u.%05u, 2, %u.%06u, %u\r\n",
+          (15396222ul + static_cast<unsigned long>(i) * 1000ul) % 100000000ul,
+          153036ul + static_cast<unsigned long>(i % 60), null_position ? 0.0 : longitude,
+          null_position ? 0.0 : latitude, static_cast<unsigned>(random() % 400),
+          static_cast<unsigned>(random() % 100), static_cast<unsigned>(random() % 80),
+          static_cast<unsigned>(random() % 100000), static_cast<unsigned>(random() % 3),
+          static_cast<unsigned>(random() % 1000000), 4u + static_cast<unsigned>(random() % 8));
       std::memcpy(previous, line, sizeof line);
       piece += line;
     }
@@ -224,7 +223,10 @@ void ReadAndSelect(benchmark::State& state, long lines) {
   state.SetBytesProcessed(state.iterations() * FileSize(track));
 }
 
-BENCHMARK(BM_LowerBoundReadAndWriteFileSize)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_LowerBoundReadAndWriteFileSize)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
 BENCHMARK(BM_LowerBoundReadAndWriteDocumentSize)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0)
@@ -272,9 +274,11 @@ double FreshProcessRatio() {
     replacing.push_back(RunChild({Self(), "--convert", track, output}, "/dev/null").Ms);
     std::filesystem::remove(output);
     creating.push_back(RunChild({Self(), "--convert", track, output}, "/dev/null").Ms);
-    copying_replacing.push_back(RunChild({Self(), "--copy", track, output, document}, "/dev/null").Ms);
+    copying_replacing.push_back(
+        RunChild({Self(), "--copy", track, output, document}, "/dev/null").Ms);
     std::filesystem::remove(output);
-    copying_creating.push_back(RunChild({Self(), "--copy", track, output, document}, "/dev/null").Ms);
+    copying_creating.push_back(
+        RunChild({Self(), "--copy", track, output, document}, "/dev/null").Ms);
     reading.push_back(RunChild({"cat", track}, "/dev/null").Ms);
   }
   std::printf(
@@ -367,11 +371,14 @@ int main(int argc, char** argv) {
   const double lower_bound = reporter.Ms("BM_LowerBoundReadAndWriteDocumentSize");
   const double chain = reporter.Ms("BM_WholeChain1M");
   if (lower_bound > 0 && chain > 0) {
-    std::printf("\nwhole chain / lower bound (read, write the document's bytes): %.2f (target at most 1.25)\n",
-                chain / lower_bound);
-    std::printf("whole chain / lower bound (the whole file read at once, the document's bytes "
-                "written): %.2f\n",
-                chain / reporter.Ms("BM_LowerBoundReadWholeFileAndWriteDocumentSize"));
+    std::printf(
+        "\nwhole chain / lower bound (read, write the document's bytes): %.2f (target at most "
+        "1.25)\n",
+        chain / lower_bound);
+    std::printf(
+        "whole chain / lower bound (the whole file read at once, the document's bytes "
+        "written): %.2f\n",
+        chain / reporter.Ms("BM_LowerBoundReadWholeFileAndWriteDocumentSize"));
     std::printf("whole chain / lower bound (read, write the file's bytes): %.2f\n",
                 chain / reporter.Ms("BM_LowerBoundReadAndWriteFileSize"));
     std::printf("one matching thread / one per core: %.2f\n",
@@ -382,9 +389,10 @@ int main(int argc, char** argv) {
     if (reporter.Ms("BM_ReadAndSelect10M") > 0 && reporter.Ms("BM_ReadAndSelect1M") > 0)
       std::printf("10M-line track / 1M-line track, reading and selecting alone: %.2f\n",
                   reporter.Ms("BM_ReadAndSelect10M") / reporter.Ms("BM_ReadAndSelect1M"));
-    std::printf("fresh-process conversion replacing the document / cat > /dev/null: %.2f "
-                "(target at most 4)\n",
-                FreshProcessRatio());
+    std::printf(
+        "fresh-process conversion replacing the document / cat > /dev/null: %.2f "
+        "(target at most 4)\n",
+        FreshProcessRatio());
     PrintPeakMemory(with_30m);
   }
   return 0;

@@ -8,35 +8,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "child_process.h"
+#include "plain_track.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using routemill::bench::Median;
 using routemill::bench::RunChild;
+using routemill::bench::WritePlainTrack;
 
 constexpr int kRuns = 20;
 constexpr int kTrackLines = 36000;
-
-// Records like those a GoPal device writes: tick, time, longitude, latitude, height, speed, fix,
-// hdop, satellites; no line repeats the one before.
-void WriteTrack(const fs::path& path) {
-  std::ofstream out(path, std::ios::binary);
-  char line[160];
-  for (int i = 0; i < kTrackLines; ++i) {
-    std::snprintf(line, sizeof line, "%d, %06d, %.6f, %.6f, %.2f, %.5f, 2, 1.100000, 8\r\n",
-                  15396222 + 1000 * i, 153036 + i % 60, 3.198270 + i * 1e-6, 43.330235 + i * 1e-6,
-                  236.6 + (i % 50), 0.0926 + (i % 30));
-    out << line;
-  }
-}
-
-
 
 }  // namespace
 
@@ -48,7 +34,7 @@ int main() {
   fs::copy_file(ROUTEMILL_EXECUTABLE, program);
   fs::copy_file(ROUTEMILL_QT_FACE, folder / "routemill-qt.so");
   const fs::path track = folder / "track20090315_74213.trk";
-  WriteTrack(track);
+  WritePlainTrack(track, kTrackLines, 153036, 0);
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
   setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);

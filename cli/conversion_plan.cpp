@@ -33,10 +33,6 @@ std::string_view StemOf(std::string_view name) {
   return dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
-bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && EqualIgnoringCase(text.substr(text.size() - end.size()), end);
-}
-
 std::string OutputName(std::string_view derived_name, std::string_view input_name,
                        TOutputFormat format) {
   std::string name(derived_name);
@@ -53,10 +49,7 @@ void ApplyOverrides(TConversionSettings& settings, const TSettingsOverrides& ove
   if (overrides.Transparency) settings.Transparency = *overrides.Transparency;
   if (overrides.WidthText) {
     settings.WidthText = *overrides.WidthText;
-    settings.WidthIndex = -1;
-    for (int index = 0; index <= 8; ++index) {
-      if (WidthTextOfIndex(index) == settings.WidthText) settings.WidthIndex = index;
-    }
+    settings.WidthIndex = WidthIndexOfText(settings.WidthText);
   }
   if (overrides.Height) {
     settings.ExportHeight = *overrides.Height == THeightMode::hmAltitude;

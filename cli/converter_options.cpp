@@ -43,7 +43,7 @@ void AddSettingsOptions(CLI::App& app, TConverterOptions& options, TRawOptions& 
       ->check(CLI::Range(0, 255));
   app.add_option("--width", raw.width, "Line width")->check(CLI::PositiveNumber);
   app.add_option("--height", raw.height, "Third coordinate: altitude, speed or clamped")
-      ->check(CLI::IsMember({"altitude", "speed", "clamped"}));
+      ->check(CLI::IsMember(ArgumentTexts(kHeightModeArguments)));
   app.add_flag("--no-extrude", options.Overrides.NoExtrude, "Do not extrude the line");
   auto* settings = app.add_option("--settings", options.SettingsFile,
                                   "Read the settings from this file instead of the window's")
@@ -66,7 +66,7 @@ void AddExtrasOptions(CLI::App& app, TRawOptions& raw) {
                  "Start a new line segment where records lie more than this many seconds apart")
       ->check(CLI::NonNegativeNumber);
   app.add_option("--format", raw.format, "kml (default), kmz or gpx")
-      ->check(CLI::IsMember({"kml", "kmz", "gpx"}));
+      ->check(CLI::IsMember(ArgumentTexts(kOutputFormatArguments)));
   app.add_option("--color-by", raw.color_by, "Colour the line by: speed")
       ->check(CLI::IsMember({"speed"}));
 }
@@ -95,7 +95,7 @@ void TakeRawValues(const CLI::App& app, const TRawOptions& raw, TConverterOption
     overrides.LineColor = Checked(ColorOfArgument(raw.color), "--color", raw.color);
   }
   if (app.count("--transparency")) overrides.Transparency = raw.transparency;
-  if (app.count("--height")) overrides.Height = HeightModeOfArgument(raw.height);
+  if (app.count("--height")) overrides.Height = ValueOfArgument(kHeightModeArguments, raw.height);
   if (app.count("--settings")) options.Source = TSettingsSource::kOtherFile;
   if (raw.no_settings) options.Source = TSettingsSource::kDefaults;
 
@@ -105,7 +105,7 @@ void TakeRawValues(const CLI::App& app, const TRawOptions& raw, TConverterOption
   extras.Filter = raw.filter;
   extras.MaxSpeedKmh = raw.max_speed;
   if (app.count("--split-gap")) extras.SplitGapSeconds = raw.split_gap;
-  if (app.count("--format")) extras.Format = OutputFormatOfArgument(raw.format);
+  if (app.count("--format")) extras.Format = ValueOfArgument(kOutputFormatArguments, raw.format);
   extras.ColorBySpeed = app.count("--color-by") > 0;
 }
 

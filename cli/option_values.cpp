@@ -62,16 +62,4 @@ std::string DescriptionOfArgument(std::string_view text) {
   return description;
 }
 
-THeightMode HeightModeOfArgument(std::string_view text) {
-  if (text == "altitude") return THeightMode::hmAltitude;
-  if (text == "speed") return THeightMode::hmSpeed;
-  return THeightMode::hmClamped;
-}
-
-TOutputFormat OutputFormatOfArgument(std::string_view text) {
-  if (text == "kmz") return TOutputFormat::kKmz;
-  if (text == "gpx") return TOutputFormat::kGpx;
-  return TOutputFormat::kKml;
-}
-
 }  // namespace routemill

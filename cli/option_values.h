@@ -1,10 +1,13 @@
 #pragma once
 // The values of the converter's options as their texts on the command line give them. Texts are
 // in the system's code page, as the arguments of the program are.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "convert/conversion_settings.h"
 #include "convert/output_options.h"
@@ -22,10 +25,36 @@ std::optional<TTrackDate> DateOfArgument(std::string_view text);
 // The description with its line breaks as CR LF, as the window holds them.
 std::string DescriptionOfArgument(std::string_view text);
 
-// "altitude", "speed" or "clamped" (the parser admits no other text).
-THeightMode HeightModeOfArgument(std::string_view text);
+// The texts of an option that names one of a few values, and the value each names.
+template <typename TValue>
+using TNamedValues = std::array<std::pair<std::string_view, TValue>, 3>;
 
-// "kml", "kmz" or "gpx" (the parser admits no other text).
-TOutputFormat OutputFormatOfArgument(std::string_view text);
+inline constexpr TNamedValues<THeightMode> kHeightModeArguments{{
+    {"altitude", THeightMode::hmAltitude},
+    {"speed", THeightMode::hmSpeed},
+    {"clamped", THeightMode::hmClamped},
+}};
+inline constexpr TNamedValues<TOutputFormat> kOutputFormatArguments{{
+    {"kml", TOutputFormat::kKml},
+    {"kmz", TOutputFormat::kKmz},
+    {"gpx", TOutputFormat::kGpx},
+}};
+
+// The texts, in their order, for the parser to admit.
+template <typename TValue>
+std::vector<std::string> ArgumentTexts(const TNamedValues<TValue>& named) {
+  std::vector<std::string> texts;
+  for (const auto& [text, value] : named) texts.emplace_back(text);
+  return texts;
+}
+
+// The value a text of the table names (the parser admits no other text).
+template <typename TValue>
+TValue ValueOfArgument(const TNamedValues<TValue>& named, std::string_view text) {
+  for (const auto& [name, value] : named) {
+    if (name == text) return value;
+  }
+  return named.front().second;
+}
 
 }  // namespace routemill

@@ -15,9 +15,7 @@ namespace fs = std::filesystem;
 
 bool IsTrackName(const std::string& name) {
   constexpr std::string_view kExtension = ".trk";
-  return name.size() > kExtension.size() &&
-         EqualIgnoringCase(std::string_view(name).substr(name.size() - kExtension.size()),
-                           kExtension);
+  return name.size() > kExtension.size() && EndsWithIgnoringCase(name, kExtension);
 }
 
 bool IsTrackFile(const fs::directory_entry& entry) {

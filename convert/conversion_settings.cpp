@@ -13,4 +13,12 @@ std::string WidthTextOfIndex(int width_index) {
   return std::to_string(width_index + 1);
 }
 
+int WidthIndexOfText(const std::string& width_text) {
+  for (int index = 0;; ++index) {
+    const std::string text = WidthTextOfIndex(index);
+    if (text.empty()) return -1;
+    if (text == width_text) return index;
+  }
+}
+
 }  // namespace routemill

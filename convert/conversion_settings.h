@@ -35,5 +35,7 @@ THeightMode HeightModeOf(const TConversionSettings& settings);
 
 // The width list holds "1" to "9"; any other index selects nothing and shows an empty text.
 std::string WidthTextOfIndex(int width_index);
+// The width item whose text is width_text, or -1 when none is.
+int WidthIndexOfText(const std::string& width_text);
 
 }  // namespace routemill

@@ -44,7 +44,8 @@ constexpr TFieldShape kTwoDigitDecimal{false, 2, 8, true};  // field 8
 
 // Whether the text [start, end) fits the shape in full.
 template <TFieldShape kShape>
-[[gnu::always_inline]] inline bool Fits(const char* bytes, const TByteMask& digits, std::size_t start, std::size_t end) {
+[[gnu::always_inline]] inline bool Fits(const char* bytes, const TByteMask& digits,
+                                        std::size_t start, std::size_t end) {
   if (kShape.Signed && start < end && bytes[start] == '-') ++start;
   if (start >= end || end - start > 16) return false;  // no field is that long
   const std::size_t length = end - start;
@@ -100,8 +101,9 @@ bool MatchTrackRecordAt(const char* line, TTrackRecordGroups& groups) {
   const auto field = [&](std::size_t index) {
     return std::string_view(line + start(index), ends[index] - start(index));
   };
-  groups = {field(2), field(3), field(4), field(5), field(1),
-            std::string_view(line + satellites, digits.Has(satellites + 1) ? 2 : 1)};
+  groups = {field(2), field(3),
+            field(4), field(5),
+            field(1), std::string_view(line + satellites, digits.Has(satellites + 1) ? 2 : 1)};
   return true;
 }
 

@@ -21,6 +21,11 @@ constexpr char AsciiUpper(char c) {
 // Equal when ASCII letters are compared without regard to their case.
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
+// Whether text ends with end, ASCII letters compared without regard to their case.
+inline bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && EqualIgnoringCase(text.substr(text.size() - end.size()), end);
+}
+
 // U+FFFD in UTF-8: what stands in for a character that cannot be taken over.
 inline constexpr std::string_view kUtf8ReplacementCharacter = "\xEF\xBF\xBD";
 
