@@ -1,15 +1,17 @@
 // The matching threads take turns reading the next block of whole lines, then match and select
-// its lines; the calling thread takes the matched blocks in their order, corrects the selection of
-// each block's first lines and hands the points to the sink. A few blocks are in flight at a time,
-// so memory stays the same whatever the track's size.
+// its lines; the thread that finds the block next in turn matched takes the matched blocks in
+// their order, corrects the selection of each block's first lines and hands the points to the
+// sink. The calling thread only waits and tells the progress. A few blocks are in flight at a
+// time, so memory stays the same whatever the track's size.
 #include "convert/track_stream.h"
 
 #include <algorithm>
-#include <numeric>
-#include <string>
 #include <condition_variable>
 #include <exception>
+#include <functional>
 #include <mutex>
+#include <numeric>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -33,19 +35,22 @@ struct TSlot {
   TTrackBlock Block;
   TBlockSelection Selection;
   std::uint64_t Sequence = kNotRead;  // the block's place in the file
-  std::uint64_t FileBytesRead = 0;   // of the file, once the block was read
+  std::uint64_t FileBytesRead = 0;    // of the file, once the block was read
   bool Matched = false;
   std::exception_ptr Failure;
 };
 
 // Threads that each read the next block of the file into a free slot (one thread at a time, so
-// the blocks come in the file's order), then match and select its lines. The blocks are handed
-// out in the file's order.
+// the blocks come in the file's order), then match and select its lines. The thread that finds
+// the block next in turn matched hands the matched blocks on in order, one thread at a time: no
+// third thread competes with them for the cores.
 class TMatchingThreads {
  public:
+  using THandOn = std::function<void(const TSlot&)>;
+
   TMatchingThreads(unsigned count, TTrackBlockReader& reader, std::vector<TSlot>& slots,
-                   THeightMode mode, const TTrackPointSink& sink)
-      : reader_(reader), slots_(slots), mode_(mode), sink_(sink) {
+                   THeightMode mode, const TTrackPointSink& sink, THandOn hand_on)
+      : reader_(reader), slots_(slots), mode_(mode), sink_(sink), hand_on_(std::move(hand_on)) {
     for (TSlot& slot : slots) free_.push_back(&slot);
     for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { Work(); });
   }
@@ -58,31 +63,24 @@ class TMatchingThreads {
     for (std::thread& thread : threads_) thread.join();
   }
 
-  // The next block in the file's order once it is matched; nullptr after the last one. Raises
-  // what reading the file or matching the block raised.
-  TSlot* NextMatched() {
+  // Waits until every block is handed on, telling progress of the bytes of the file read up to
+  // the blocks handed on. Raises what reading the file, matching a block or handing it on raised.
+  void Wait(const std::function<void(std::uint64_t)>& progress) {
     std::unique_lock lock(mutex_);
-    TSlot* next = nullptr;
-    matched_.wait(lock, [&] {
-      next = MatchedInTurn();
-      return next != nullptr || read_failure_ || Blocks() == handed_out_;
-    });
-    if (read_failure_) std::rethrow_exception(read_failure_);
-    if (next == nullptr) return nullptr;
-    ++handed_out_;
-    if (next->Failure) std::rethrow_exception(next->Failure);
-    return next;
-  }
-
-  // Takes back a slot that NextMatched gave, for another block.
-  void Release(TSlot& slot) {
-    {
-      std::lock_guard lock(mutex_);
-      slot.Sequence = kNotRead;
-      slot.Matched = false;
-      free_.push_back(&slot);
+    telling_progress_ = progress != nullptr;
+    std::uint64_t told = 0;
+    for (;;) {
+      handed_.wait(lock, [&] { return failure_ || Done() || (progress && handed_bytes_ != told); });
+      if (failure_) std::rethrow_exception(failure_);
+      if (progress && handed_bytes_ != told) {
+        told = handed_bytes_;
+        lock.unlock();
+        progress(told);
+        lock.lock();
+        continue;
+      }
+      if (Done()) return;
     }
-    slot_free_.notify_one();
   }
 
   // The bytes of the file read so far.
@@ -92,8 +90,7 @@ class TMatchingThreads {
   }
 
  private:
-  // The number of blocks, once the text has ended.
-  std::uint64_t Blocks() const { return ended_ ? read_ : kNotRead; }
+  bool Done() const { return ended_ && handed_out_ == read_; }
 
   TSlot* MatchedInTurn() {
     for (TSlot& slot : slots_)
@@ -109,12 +106,44 @@ class TMatchingThreads {
       } catch (...) {
         slot->Failure = std::current_exception();
       }
-      {
-        std::lock_guard lock(mutex_);
-        slot->Matched = true;
-      }
-      matched_.notify_all();
+      std::unique_lock lock(mutex_);
+      slot->Matched = true;
+      HandOnInTurn(lock);
     }
+  }
+
+  // Unless another thread does, hands on the matched blocks next in turn.
+  void HandOnInTurn(std::unique_lock<std::mutex>& lock) {
+    if (handing_on_) return;
+    handing_on_ = true;
+    while (TSlot* next = stopping_ ? nullptr : MatchedInTurn()) {
+      std::exception_ptr failure = next->Failure;
+      lock.unlock();
+      if (!failure) {
+        try {
+          hand_on_(*next);
+        } catch (...) {
+          failure = std::current_exception();
+        }
+      }
+      lock.lock();
+      ++handed_out_;
+      handed_bytes_ = next->FileBytesRead;
+      next->Sequence = kNotRead;
+      next->Matched = false;
+      free_.push_back(next);
+      if (failure) Fail(failure);
+      slot_free_.notify_one();
+      if (telling_progress_ || failure_ || Done()) handed_.notify_one();
+    }
+    handing_on_ = false;
+  }
+
+  // Stops reading; the caller's Wait raises failure. Called with mutex_ held.
+  void Fail(std::exception_ptr failure) {
+    if (!failure_) failure_ = failure;
+    stopping_ = true;
+    slot_free_.notify_all();
   }
 
   // Reads the next block into a free slot; nullptr once the text has ended or on stopping.
@@ -146,10 +175,10 @@ class TMatchingThreads {
         return slot;
       }
       ended_ = true;
-      if (failure && !read_failure_) read_failure_ = failure;
       free_.push_back(slot);
+      if (failure) Fail(failure);
     }
-    matched_.notify_all();
+    handed_.notify_one();
     slot_free_.notify_all();
     return nullptr;
   }
@@ -158,15 +187,19 @@ class TMatchingThreads {
   std::vector<TSlot>& slots_;
   const THeightMode mode_;
   const TTrackPointSink& sink_;
+  const THandOn hand_on_;
   std::mutex reading_;  // one thread reads at a time
   std::mutex mutex_;    // guards what follows
-  std::condition_variable slot_free_, matched_;
+  std::condition_variable slot_free_, handed_;
   std::vector<TSlot*> free_;
-  std::uint64_t read_ = 0;        // blocks read
-  std::uint64_t handed_out_ = 0;  // blocks handed out by NextMatched
+  std::uint64_t read_ = 0;          // blocks read
+  std::uint64_t handed_out_ = 0;    // blocks handed on
+  std::uint64_t handed_bytes_ = 0;  // of the file, up to the last block handed on
   std::uint64_t file_bytes_read_ = 0;
-  bool ended_ = false;            // the text has ended, or reading failed
-  std::exception_ptr read_failure_;
+  bool ended_ = false;             // the text has ended, or reading failed
+  bool handing_on_ = false;        // a thread hands blocks on
+  bool telling_progress_ = false;  // the caller wakes for each block handed on
+  std::exception_ptr failure_;
   bool stopping_ = false;
   std::vector<std::thread> threads_;
 };
@@ -310,12 +343,12 @@ TTrackLineCounts StreamTrackPoints(TFileReader& track, THeightMode mode, TTrackP
   }
   TPointsInOrder points(mode, sink);
   std::uint64_t reported = 0;
-  TMatchingThreads threads(workers, reader, slots, mode, sink);  // joined before the slots go
-  while (TSlot* slot = threads.NextMatched()) {
-    ReportBytesRead(slot->FileBytesRead, options, reported);
-    points.Take(*slot);
-    threads.Release(*slot);
-  }
+  // Joined before the slots and the points go.
+  TMatchingThreads threads(workers, reader, slots, mode, sink,
+                           [&points](const TSlot& slot) { points.Take(slot); });
+  threads.Wait(options.BytesRead
+                   ? [&](std::uint64_t read) { ReportBytesRead(read, options, reported); }
+                   : std::function<void(std::uint64_t)>());
   ReportBytesRead(threads.FileBytesRead(), options, reported);
   return points.Counts();
 }

@@ -20,7 +20,8 @@ inline std::size_t PointLineRoom(const TTrackPoint& point) {
   return point.Longitude.size() + point.Latitude.size() + point.Height.size() + 4;
 }
 
-// Receives the selected points of a track in order, a batch at a time.
+// Receives the selected points of a track in order, a batch at a time: one call at a time, but
+// from any of the matching threads.
 class TTrackPointSink {
  public:
   virtual ~TTrackPointSink() = default;
@@ -38,7 +39,8 @@ class TTrackPointSink {
 struct TTrackStreamOptions {
   std::size_t BlockBytes = 0;  // bytes read at a time
   unsigned Workers = 0;        // threads that match lines; by default one per core, at most 8
-  // Told how many more bytes of the file have been read, block by block, for a progress display.
+  // Told how many more bytes of the file have been read, block by block, for a progress display;
+  // called on the calling thread.
   std::function<void(std::size_t bytes)> BytesRead = nullptr;
 };
 

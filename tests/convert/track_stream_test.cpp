@@ -6,9 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <numeric>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/errors.h"
@@ -164,8 +168,8 @@ TEST_F(TrackStreamTest, RealTracksAtSmallAndDefaultBlockSizes) {
     for (const THeightMode mode : {THeightMode::hmAltitude, THeightMode::hmSpeed}) {
       const TResult expected = WholeTextResult(text, mode);
       ASSERT_GT(expected.points.size(), 20u);
-      for (const std::size_t block : {std::size_t{0}, std::size_t{7}, std::size_t{64},
-                                      std::size_t{129}, std::size_t{1000}})
+      for (const std::size_t block :
+           {std::size_t{0}, std::size_t{7}, std::size_t{64}, std::size_t{129}, std::size_t{1000}})
         EXPECT_EQ(StreamedResult(path, mode, {block, 2}), expected) << name << ", block " << block;
     }
   }
@@ -183,16 +187,41 @@ TEST_F(TrackStreamTest, CountsSayWhatBecameOfEachLine) {
   EXPECT_EQ(result.not_records, 2u);
 }
 
-// A progress display learns of the file's bytes as the blocks are read, long lines included.
-TEST_F(TrackStreamTest, TheBytesReadAreToldBlockByBlock) {
-  const std::string text = kRecord + std::string(300, '7') + "\r\n" + kOther + "\r\n" + kRecord;
+// A progress display learns of the file's bytes while the blocks are handed on, long lines
+// included, on its own thread. The sink waits for the first news of progress before it takes a
+// second block: were the bytes told only at the end, it would wait in vain.
+TEST_F(TrackStreamTest, TheBytesReadAreToldWhileTheBlocksAreHandedOn) {
+  std::string text = kRecord + std::string(300, '7') + "\r\n";
+  for (int i = 0; i < 40; ++i) text += (i % 2 ? kRecord : kOther) + "\r\n";
   const std::string path = TrackFile(text);
-  std::vector<std::size_t> told;
+  std::atomic<std::size_t> told_bytes{0};
+  std::set<std::thread::id> telling_threads;
   TTrackStreamOptions options{64, 2};
-  options.BytesRead = [&told](std::size_t bytes) { told.push_back(bytes); };
-  StreamedResult(path, THeightMode::hmAltitude, options);
-  EXPECT_GT(told.size(), 1u);
-  EXPECT_EQ(std::accumulate(told.begin(), told.end(), std::size_t{0}), text.size());
+  options.BytesRead = [&](std::size_t bytes) {
+    told_bytes += bytes;
+    telling_threads.insert(std::this_thread::get_id());
+  };
+  class WaitingSink : public TTrackPointSink {
+   public:
+    explicit WaitingSink(const std::atomic<std::size_t>& told) : told_(told) {}
+    void AddPoints(std::span<const TTrackPoint>) override {
+      const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      if (++calls_ != 2) return;
+      while (told_ == 0 && std::chrono::steady_clock::now() < give_up)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      told_before_second_call = told_;
+    }
+    std::size_t told_before_second_call = 0;
+
+   private:
+    const std::atomic<std::size_t>& told_;
+    int calls_ = 0;
+  } sink(told_bytes);
+  TFileReader track(path);
+  StreamTrackPoints(track, THeightMode::hmAltitude, sink, options);
+  EXPECT_GT(sink.told_before_second_call, 0u);
+  EXPECT_EQ(told_bytes, text.size());
+  EXPECT_EQ(telling_threads, std::set{std::this_thread::get_id()});
 }
 
 // What the sink raises ends the reading and reaches the caller; no thread is left behind.
