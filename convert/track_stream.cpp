@@ -331,7 +331,7 @@ TTrackLineCounts StreamTrackPoints(TFileReader& track, THeightMode mode, TTrackP
   const unsigned workers = WorkerCount(options, blocks);
   // A few blocks more than threads: a thread that is done finds a free slot to read into while
   // the blocks before are still being matched.
-  std::vector<TSlot> slots(std::min<std::uint64_t>(workers + 4, blocks + 1));
+  std::vector<TSlot> slots(std::min<std::uint64_t>(workers + 2, blocks + 1));
   for (TSlot& slot : slots) {
     slot.Block.Bytes = std::make_unique_for_overwrite<char[]>(reader.Capacity());
     if (sink.MakesCoordinateLines()) {
