@@ -39,8 +39,8 @@ class TTrackPointSink {
 struct TTrackStreamOptions {
   std::size_t BlockBytes = 0;  // bytes read at a time
   unsigned Workers = 0;        // threads that match lines; by default one per core, at most 8
-  // Told how many more bytes of the file have been read, block by block, for a progress display;
-  // called on the calling thread.
+  // Told how many more bytes of the file have been read as the blocks are handed on (blocks handed
+  // on while it runs are told together), for a progress display; called on the calling thread.
   std::function<void(std::size_t bytes)> BytesRead = nullptr;
 };
 
