@@ -1,6 +1,5 @@
 #include "convert/kml_text.h"
 
-
 #include "convert/track_stream.h"
 #include "convert/xml_text.h"
 #include "platform/codepage.h"

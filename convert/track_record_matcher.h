@@ -3,8 +3,6 @@
 #include <cstddef>
 #include <string_view>
 
-#include "convert/byte_classes.h"
-
 namespace routemill {
 
 // Nine fields separated by a comma and one space; whatever follows the digits of field 9 is

@@ -63,30 +63,31 @@ class TMatchingThreads {
     for (std::thread& thread : threads_) thread.join();
   }
 
-  // Waits until every block is handed on, telling progress of the bytes of the file read up to
-  // the blocks handed on. Raises what reading the file, matching a block or handing it on raised.
-  void Wait(const std::function<void(std::uint64_t)>& progress) {
+  // Waits until every block is handed on, telling bytes_read (when set) how many more bytes of
+  // the file were read up to the blocks handed on since it was last told, and at the end the
+  // bytes read after them. Raises what reading the file, matching a block or handing it on raised.
+  void Wait(const std::function<void(std::size_t)>& bytes_read) {
     std::unique_lock lock(mutex_);
-    telling_progress_ = progress != nullptr;
+    telling_progress_ = bytes_read != nullptr;
     std::uint64_t told = 0;
+    const auto tell = [&](std::uint64_t up_to) {
+      const std::uint64_t more = up_to - told;
+      told = up_to;
+      lock.unlock();
+      bytes_read(static_cast<std::size_t>(more));
+      lock.lock();
+    };
     for (;;) {
-      handed_.wait(lock, [&] { return failure_ || Done() || (progress && handed_bytes_ != told); });
+      handed_.wait(lock,
+                   [&] { return failure_ || Done() || (bytes_read && handed_bytes_ > told); });
       if (failure_) std::rethrow_exception(failure_);
-      if (progress && handed_bytes_ != told) {
-        told = handed_bytes_;
-        lock.unlock();
-        progress(told);
-        lock.lock();
-        continue;
+      if (bytes_read && handed_bytes_ > told) {
+        tell(handed_bytes_);
+      } else if (Done()) {
+        if (bytes_read && file_bytes_read_ > told) tell(file_bytes_read_);
+        return;
       }
-      if (Done()) return;
     }
-  }
-
-  // The bytes of the file read so far.
-  std::uint64_t FileBytesRead() {
-    std::lock_guard lock(mutex_);
-    return file_bytes_read_;
   }
 
  private:
@@ -314,12 +315,6 @@ unsigned WorkerCount(const TTrackStreamOptions& options, std::uint64_t blocks) {
   return static_cast<unsigned>(std::min<std::uint64_t>(wanted, blocks));
 }
 
-void ReportBytesRead(std::uint64_t read, const TTrackStreamOptions& options,
-                     std::uint64_t& reported) {
-  if (options.BytesRead && read > reported) options.BytesRead(read - reported);
-  reported = std::max(read, reported);
-}
-
 }  // namespace
 
 TTrackLineCounts StreamTrackPoints(TFileReader& track, THeightMode mode, TTrackPointSink& sink,
@@ -342,14 +337,10 @@ TTrackLineCounts StreamTrackPoints(TFileReader& track, THeightMode mode, TTrackP
     }
   }
   TPointsInOrder points(mode, sink);
-  std::uint64_t reported = 0;
   // Joined before the slots and the points go.
   TMatchingThreads threads(workers, reader, slots, mode, sink,
                            [&points](const TSlot& slot) { points.Take(slot); });
-  threads.Wait(options.BytesRead
-                   ? [&](std::uint64_t read) { ReportBytesRead(read, options, reported); }
-                   : std::function<void(std::uint64_t)>());
-  ReportBytesRead(threads.FileBytesRead(), options, reported);
+  threads.Wait(options.BytesRead);
   return points.Counts();
 }
 
