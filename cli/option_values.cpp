@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "convert/color_entries.h"
-#include "convert/track_date.h"
+#include "extras/track_date.h"
 #include "platform/codepage.h"
 #include "settings/ini_file.h"
 

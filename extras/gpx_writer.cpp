@@ -1,4 +1,4 @@
-#include "convert/gpx_writer.h"
+#include "extras/gpx_writer.h"
 
 #include <libxml/xmlwriter.h>
 
@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "convert/kml_text.h"
-#include "convert/track_date.h"
+#include "extras/track_date.h"
 #include "platform/errors.h"
 
 namespace routemill {

@@ -5,7 +5,7 @@
 
 #include "convert/conversion_settings.h"
 #include "convert/document_output.h"
-#include "convert/track_segments.h"
+#include "extras/track_segments.h"
 
 namespace routemill {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "convert/document_output.h"
-#include "convert/scratch_file.h"
+#include "extras/scratch_file.h"
 
 namespace routemill {
 

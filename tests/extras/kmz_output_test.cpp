@@ -1,4 +1,4 @@
-#include "convert/kmz_output.h"
+#include "extras/kmz_output.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 
 #include "convert/kml_writer.h"
 #include "platform/errors.h"
-#include "read_back.h"
+#include "support/read_back.h"
 #include "support/temp_dir.h"
 
 namespace routemill {

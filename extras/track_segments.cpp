@@ -1,8 +1,8 @@
-#include "convert/track_segments.h"
+#include "extras/track_segments.h"
 
 #include <utility>
 
-#include "convert/speed_colors.h"
+#include "extras/speed_colors.h"
 
 namespace routemill {
 

@@ -1,7 +1,7 @@
-#include "convert/gx_track_writer.h"
+#include "extras/gx_track_writer.h"
 
 #include "convert/kml_text.h"
-#include "convert/track_date.h"
+#include "extras/track_date.h"
 
 namespace routemill {
 namespace {

@@ -1,4 +1,4 @@
-#include "convert/speed_colors.h"
+#include "extras/speed_colors.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "convert/scratch_file.h"
+#include "extras/scratch_file.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "convert/track_clock.h"
+#include "extras/track_clock.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "convert/output_options.h"
-#include "convert/track_date.h"
+#include "extras/output_options.h"
+#include "extras/track_date.h"
 
 namespace routemill {
 namespace {

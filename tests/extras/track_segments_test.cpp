@@ -1,4 +1,4 @@
-#include "convert/track_segments.h"
+#include "extras/track_segments.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "convert/kml_segment_writer.h"
+#include "extras/kml_segment_writer.h"
 
 #include <string_view>
 
 #include "convert/kml_text.h"
 #include "convert/kml_writer.h"
-#include "convert/speed_colors.h"
+#include "extras/speed_colors.h"
 
 namespace routemill {
 namespace {

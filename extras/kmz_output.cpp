@@ -1,4 +1,4 @@
-#include "convert/kmz_output.h"
+#include "extras/kmz_output.h"
 
 #include <zip.h>
 

@@ -1,10 +1,10 @@
-#include "convert/track_clock.h"
+#include "extras/track_clock.h"
 
 #include <cstdlib>
 #include <string>
 
-#include "convert/output_options.h"
-#include "convert/track_date.h"
+#include "extras/output_options.h"
+#include "extras/track_date.h"
 
 namespace routemill {
 namespace {

@@ -1,4 +1,4 @@
-#include "convert/track_date.h"
+#include "extras/track_date.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

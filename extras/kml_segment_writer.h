@@ -6,8 +6,8 @@
 
 #include "convert/conversion_settings.h"
 #include "convert/document_output.h"
-#include "convert/gx_track_writer.h"
-#include "convert/track_segments.h"
+#include "extras/gx_track_writer.h"
+#include "extras/track_segments.h"
 
 namespace routemill {
 

@@ -6,8 +6,8 @@
 #include <span>
 #include <string>
 
-#include "convert/track_clock.h"
 #include "convert/track_stream.h"
+#include "extras/track_clock.h"
 
 namespace routemill {
 

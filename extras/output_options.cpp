@@ -1,17 +1,17 @@
-#include "convert/output_options.h"
+#include "extras/output_options.h"
 
 #include <cmath>
 #include <cstdio>
 #include <utility>
 
 #include "convert/convert_command.h"
-#include "convert/gpx_writer.h"
-#include "convert/kml_segment_writer.h"
 #include "convert/kml_writer.h"
-#include "convert/kmz_output.h"
-#include "convert/point_filter.h"
-#include "convert/track_date.h"
-#include "convert/track_segments.h"
+#include "extras/gpx_writer.h"
+#include "extras/kml_segment_writer.h"
+#include "extras/kmz_output.h"
+#include "extras/point_filter.h"
+#include "extras/track_date.h"
+#include "extras/track_segments.h"
 #include "platform/path_parts.h"
 
 namespace routemill {

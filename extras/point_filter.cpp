@@ -1,4 +1,4 @@
-#include "convert/point_filter.h"
+#include "extras/point_filter.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <numbers>
 #include <string_view>
 
-#include "convert/track_date.h"
+#include "extras/track_date.h"
 
 namespace routemill {
 namespace {

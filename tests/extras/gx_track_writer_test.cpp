@@ -1,4 +1,4 @@
-#include "convert/gx_track_writer.h"
+#include "extras/gx_track_writer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "convert/track_date.h"
+#include "extras/track_date.h"
 
 namespace routemill {
 namespace {

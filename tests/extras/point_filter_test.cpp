@@ -1,4 +1,4 @@
-#include "convert/point_filter.h"
+#include "extras/point_filter.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

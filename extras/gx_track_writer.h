@@ -5,8 +5,8 @@
 
 #include "convert/conversion_settings.h"
 #include "convert/document_output.h"
-#include "convert/scratch_file.h"
 #include "convert/track_reader.h"
+#include "extras/scratch_file.h"
 
 namespace routemill {
 

@@ -1,4 +1,4 @@
-#include "read_back.h"
+#include "support/read_back.h"
 
 #include <cstdio>
 #include <cstdlib>

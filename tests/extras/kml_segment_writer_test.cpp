@@ -1,4 +1,4 @@
-#include "convert/kml_segment_writer.h"
+#include "extras/kml_segment_writer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "convert/speed_colors.h"
-#include "convert/track_date.h"
 #include "convert/track_reader.h"
-#include "read_back.h"
+#include "extras/speed_colors.h"
+#include "extras/track_date.h"
+#include "support/read_back.h"
 #include "support/temp_dir.h"
 
 namespace routemill {

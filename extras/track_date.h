@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "convert/output_options.h"
+#include "extras/output_options.h"
 
 namespace routemill {
 

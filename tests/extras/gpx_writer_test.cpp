@@ -1,4 +1,4 @@
-#include "convert/gpx_writer.h"
+#include "extras/gpx_writer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "convert/track_date.h"
 #include "convert/track_reader.h"
+#include "extras/track_date.h"
 #include "platform/errors.h"
-#include "read_back.h"
+#include "support/read_back.h"
 #include "support/temp_dir.h"
 
 namespace routemill {

@@ -1,4 +1,4 @@
-#include "convert/output_options.h"
+#include "extras/output_options.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "convert/convert_command.h"
-#include "read_back.h"
+#include "support/read_back.h"
 #include "support/temp_dir.h"
 
 namespace routemill {
