@@ -62,4 +62,21 @@ std::string DescriptionOfArgument(std::string_view text) {
   return description;
 }
 
+std::vector<std::string> OutputFormatArgumentTexts() {
+  std::vector<std::string> texts;
+  for (const TOutputFormat& format : OutputFormats()) texts.emplace_back(format.Name);
+  return texts;
+}
+
+std::string OutputFormatHelp() {
+  std::vector<std::string> texts = OutputFormatArgumentTexts();
+  texts.front() += " (default)";
+  return AlternativesText(texts);
+}
+
+const TOutputFormat& OutputFormatOfArgument(std::string_view text) {
+  const TOutputFormat* format = OutputFormatNamed(text);
+  return format ? *format : DefaultOutputFormat();
+}
+
 }  // namespace routemill

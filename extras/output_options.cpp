@@ -2,16 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <utility>
+#include <string_view>
+#include <vector>
 
 #include "convert/convert_command.h"
-#include "convert/kml_writer.h"
-#include "extras/gpx_writer.h"
-#include "extras/kml_segment_writer.h"
-#include "extras/kmz_output.h"
-#include "extras/point_filter.h"
+#include "extras/format_job.h"
 #include "extras/track_date.h"
-#include "extras/track_segments.h"
 #include "platform/path_parts.h"
 
 namespace routemill {
@@ -31,8 +27,39 @@ void CheckOptionValues(const TOutputOptions& options) {
     throw EConversionOptionError("The gap between segments must be a number of seconds, 0 or more.");
   if (options.Date && !IsValidDate(*options.Date))
     throw EConversionOptionError("There is no date " + DateText(*options.Date) + ".");
-  if (options.Format == TOutputFormat::kGpx && options.ColorBySpeed)
-    throw EConversionOptionError("GPX has no line colours: colours by speed need KML or KMZ.");
+}
+
+// What a format may be unable to hold, with the words of the message when it cannot.
+struct TFormatFeature {
+  bool TFormatSupport::*Supported;
+  bool (*Asked)(const TOutputOptions& options);
+  std::string_view Missing;  // "line colours", as in "GPX has no line colours"
+  std::string_view Option;   // "colours by speed", as in "colours by speed need KML or KMZ"
+};
+
+constexpr TFormatFeature kFormatFeatures[] = {
+    {&TFormatSupport::Times, [](const TOutputOptions& o) { return o.Time; }, "times", "times"},
+    {&TFormatSupport::Segments,
+     [](const TOutputOptions& o) { return o.SplitGapSeconds.has_value(); }, "segments",
+     "segments"},
+    {&TFormatSupport::SpeedColors, [](const TOutputOptions& o) { return o.ColorBySpeed; },
+     "line colours", "colours by speed"},
+};
+
+// Raises EConversionOptionError when the format cannot hold what the options ask for, naming the
+// formats that can.
+void CheckFormatHoldsOptions(const TOutputOptions& options) {
+  for (const TFormatFeature& feature : kFormatFeatures) {
+    if (!feature.Asked(options) || options.Format->Supports.*feature.Supported) continue;
+    std::vector<std::string> holders;
+    for (const TOutputFormat& format : OutputFormats()) {
+      if (format.Supports.*feature.Supported) holders.emplace_back(format.Label);
+    }
+    throw EConversionOptionError(std::string(options.Format->Label) + " has no " +
+                                 std::string(feature.Missing) + ": " +
+                                 std::string(feature.Option) + " need " +
+                                 AlternativesText(holders) + ".");
+  }
 }
 
 // The clock of the points' times: from the track's date with times, else from any day, which is
@@ -50,64 +77,6 @@ std::optional<TTrackClock> ClockOf(const std::string& input_file, const TOutputO
   return TTrackClock(DaysSinceEpoch(start->Date), start->SecondsOfDay);
 }
 
-// Hands the track's points to sink, through the filter when it is on.
-TTrackLineCounts StreamPoints(TFileReader& track, const TConversionSettings& settings,
-                              const TOutputOptions& options, TTrackPointSink& sink,
-                              const TTrackStreamOptions& stream) {
-  const THeightMode mode = HeightModeOf(settings);
-  if (!options.Filter) return StreamTrackPoints(track, mode, sink, stream);
-  TPointFilter filter(options.MaxSpeedKmh, sink);
-  TTrackLineCounts counts = StreamTrackPoints(track, mode, filter, stream);
-  counts.Filtered = filter.Filtered();
-  counts.Points -= counts.Filtered;
-  return counts;
-}
-
-struct TDocumentJob {
-  TFileReader& Track;
-  const TConversionSettings& Settings;
-  const TOutputOptions& Options;
-  std::optional<TTrackClock> Clock;
-  const TTrackStreamOptions& Stream;
-};
-
-TTrackLineCounts StreamSegments(TDocumentJob& job, TTrackSegmentSink& sink) {
-  TTrackSegmenter segmenter(
-      {std::move(job.Clock), job.Options.SplitGapSeconds, job.Options.ColorBySpeed}, sink);
-  const TTrackLineCounts counts =
-      StreamPoints(job.Track, job.Settings, job.Options, segmenter, job.Stream);
-  segmenter.Finish();
-  return counts;
-}
-
-// The KML document of the window, when no option changes its shape.
-bool IsPlainKml(const TOutputOptions& options) {
-  return !options.Time && !options.SplitGapSeconds && !options.ColorBySpeed;
-}
-
-TTrackLineCounts WriteDocument(TDocumentJob& job, TDocumentOutput& out) {
-  const TOutputOptions& options = job.Options;
-  if (options.Format == TOutputFormat::kGpx) {
-    TGpxWriter gpx(job.Settings, options.Time, out);
-    const TTrackLineCounts counts = StreamSegments(job, gpx);
-    gpx.Finish();
-    return counts;
-  }
-  if (IsPlainKml(options)) {
-    TKmlDocumentWriter kml(job.Settings, out);
-    const TTrackLineCounts counts =
-        StreamPoints(job.Track, job.Settings, options, kml, job.Stream);
-    kml.Finish();
-    return counts;
-  }
-  TKmlSegmentWriter kml(
-      job.Settings, {options.Time, options.SplitGapSeconds.has_value(), options.ColorBySpeed},
-      out);
-  const TTrackLineCounts counts = StreamSegments(job, kml);
-  kml.Finish();
-  return counts;
-}
-
 }  // namespace
 
 TTrackLineCounts ConvertTrackFileWith(const TConversionSettings& settings,
@@ -115,18 +84,10 @@ TTrackLineCounts ConvertTrackFileWith(const TConversionSettings& settings,
                                       const TTrackStreamOptions& stream) {
   if (options.IsDefault()) return ConvertTrackFile(settings, stream);
   CheckOptionValues(options);
+  CheckFormatHoldsOptions(options);
   TFileReader track(settings.InputFile);
-  TDocumentJob job{track, settings, options, ClockOf(settings.InputFile, options), stream};
-  if (options.Format == TOutputFormat::kKmz) {
-    TKmzFile kmz(settings.OutputFile);
-    const TTrackLineCounts counts = WriteDocument(job, kmz);
-    kmz.Commit();
-    return counts;
-  }
-  TDocumentFile file(settings.OutputFile);
-  const TTrackLineCounts counts = WriteDocument(job, file);
-  file.Commit();
-  return counts;
+  TFormatJob job{track, settings, options, ClockOf(settings.InputFile, options), stream};
+  return options.Format->Write(job);
 }
 
 }  // namespace routemill

@@ -6,6 +6,7 @@
 
 #include "convert/conversion_settings.h"
 #include "convert/track_stream.h"
+#include "extras/output_format.h"
 #include "platform/errors.h"
 
 namespace routemill {
@@ -16,8 +17,6 @@ class EConversionOptionError : public EPlatformError {
   using EPlatformError::EPlatformError;
 };
 
-enum class TOutputFormat { kKml, kKmz, kGpx };
-
 // A calendar date, as in "2008-07-03".
 struct TTrackDate {
   int Year = 0;
@@ -26,7 +25,8 @@ struct TTrackDate {
 };
 
 struct TOutputOptions {
-  TOutputFormat Format = TOutputFormat::kKml;
+  // A row of OutputFormats(), never null.
+  const TOutputFormat* Format = &DefaultOutputFormat();
   // Every point gets its time: the date from the track's file name (or Date when set), the time
   // of day from field 2, rolling over midnight. KML then holds a gx:Track.
   bool Time = false;
@@ -41,7 +41,7 @@ struct TOutputOptions {
   bool ColorBySpeed = false;
 
   bool IsDefault() const {
-    return Format == TOutputFormat::kKml && !Time && !Date && !Filter && !SplitGapSeconds &&
+    return Format == &DefaultOutputFormat() && !Time && !Date && !Filter && !SplitGapSeconds &&
            !ColorBySpeed;
   }
 };
@@ -49,7 +49,8 @@ struct TOutputOptions {
 // Converts as ConvertTrackFile does, with the extras of options; the counts' Points are the
 // points written, Filtered those the filter left out. Raises the file errors of reading and
 // saving, and EConversionOptionError (a message for the user) when an option cannot be applied to
-// this track, such as times without a date in the file's name; then no file is written.
+// this track, such as times without a date in the file's name, or asks for what the format cannot
+// hold; then no file is written.
 TTrackLineCounts ConvertTrackFileWith(const TConversionSettings& settings,
                                       const TOutputOptions& options,
                                       const TTrackStreamOptions& stream = {});

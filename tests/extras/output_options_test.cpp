@@ -145,8 +145,8 @@ TEST(ConvertTrackFileWith, ValuesThatCannotBeAppliedRaise) {
   cases.push_back({{}, "no date 2009-02-29"});
   cases.back().options.Time = true;
   cases.back().options.Date = TTrackDate{2009, 2, 29};
-  cases.push_back({{}, "GPX has no line colours"});
-  cases.back().options.Format = TOutputFormat::kGpx;
+  cases.push_back({{}, "GPX has no line colours: colours by speed need KML or KMZ."});
+  cases.back().options.Format = OutputFormatNamed("gpx");
   cases.back().options.ColorBySpeed = true;
   for (const Case& c : cases) {
     testing::TempDir folder;
@@ -172,24 +172,23 @@ TEST(ConvertTrackFileWith, EveryFormatReadsBack) {
   // GPSBabel gives heights to a tenth.
   const std::string first = "43.262117,2.944362,295.3,2008/07/12,08:05:58";
   const std::string last = "43.262108,2.944372,248.8,2008/07/12,08:06:36";
-  for (const TOutputFormat format : {TOutputFormat::kKml, TOutputFormat::kKmz,
-                                     TOutputFormat::kGpx}) {
+  for (const std::string format_name : {"kml", "kmz", "gpx"}) {
     testing::TempDir folder;
-    const std::string name = format == TOutputFormat::kKml   ? "out.kml"
-                             : format == TOutputFormat::kKmz ? "out.kmz"
-                                                             : "out.gpx";
+    const TOutputFormat* format = OutputFormatNamed(format_name);
+    ASSERT_TRUE(format) << format_name;
+    const std::string name = "out" + std::string(format->Extension);
     const TConversionSettings settings = Settings(kDamaged, folder.Path(name));
     options.Format = format;
     EXPECT_EQ(ConvertTrackFileWith(settings, options).Points, 19u) << name;
     EXPECT_THAT(folder.Entries(), ElementsAre(name));
-    if (format == TOutputFormat::kGpx) {
+    if (format_name == "gpx") {
       const auto points = testing::ReadGpxWithGpsbabel(settings.OutputFile);
       ASSERT_EQ(points.size(), 19u);
       EXPECT_EQ(points.front(), first);
       EXPECT_EQ(points.back(), last);
       continue;
     }
-    const std::string source = format == TOutputFormat::kKmz
+    const std::string source = format_name == "kmz"
                                    ? "/vsizip/" + settings.OutputFile + "/doc.kml"
                                    : settings.OutputFile;
     const auto features = testing::ReadWithGdal(source);
