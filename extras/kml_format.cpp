@@ -23,8 +23,7 @@ TTrackLineCounts WriteKmlDocument(TFormatJob& job, TDocumentOutput& out) {
     return counts;
   }
   TKmlSegmentWriter kml(
-      job.Settings, {options.Time, options.SplitGapSeconds.has_value(), options.ColorBySpeed},
-      out);
+      job.Settings, {options.Time, options.SplitGapSeconds.has_value(), options.ColorBySpeed}, out);
   const TTrackLineCounts counts = StreamSegments(job, kml);
   kml.Finish();
   return counts;

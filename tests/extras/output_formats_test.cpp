@@ -1,9 +1,9 @@
 // The table of the output formats and the texts made from it.
-#include "extras/output_format.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
+
+#include "extras/output_format.h"
 
 namespace routemill {
 namespace {
