@@ -65,8 +65,8 @@ void AddExtrasOptions(CLI::App& app, TRawOptions& raw) {
   app.add_option("--split-gap", raw.split_gap,
                  "Start a new line segment where records lie more than this many seconds apart")
       ->check(CLI::NonNegativeNumber);
-  app.add_option("--format", raw.format, "kml (default), kmz or gpx")
-      ->check(CLI::IsMember(ArgumentTexts(kOutputFormatArguments)));
+  app.add_option("--format", raw.format, OutputFormatHelp())
+      ->check(CLI::IsMember(OutputFormatArgumentTexts()));
   app.add_option("--color-by", raw.color_by, "Colour the line by: speed")
       ->check(CLI::IsMember({"speed"}));
 }
@@ -105,7 +105,7 @@ void TakeRawValues(const CLI::App& app, const TRawOptions& raw, TConverterOption
   extras.Filter = raw.filter;
   extras.MaxSpeedKmh = raw.max_speed;
   if (app.count("--split-gap")) extras.SplitGapSeconds = raw.split_gap;
-  if (app.count("--format")) extras.Format = ValueOfArgument(kOutputFormatArguments, raw.format);
+  if (app.count("--format")) extras.Format = &OutputFormatOfArgument(raw.format);
   extras.ColorBySpeed = app.count("--color-by") > 0;
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "convert/conversion_settings.h"
-#include "convert/output_options.h"
+#include "extras/output_options.h"
 
 namespace routemill {
 

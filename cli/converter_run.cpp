@@ -12,7 +12,7 @@
 #include "cli/ordered_jobs.h"
 #include "cli/track_inputs.h"
 #include "convert/convert_command.h"
-#include "convert/output_options.h"
+#include "extras/output_options.h"
 
 namespace routemill {
 namespace {

@@ -22,7 +22,7 @@ TEST(ConverterOptionsTest, TheExtrasBecomeTheOutputOptions) {
   EXPECT_TRUE(extras.Filter);
   EXPECT_EQ(extras.MaxSpeedKmh, 120.5);
   EXPECT_EQ(extras.SplitGapSeconds, 90.0);
-  EXPECT_EQ(extras.Format, TOutputFormat::kGpx);
+  EXPECT_EQ(extras.Format, OutputFormatNamed("gpx"));
   EXPECT_TRUE(extras.ColorBySpeed);
 }
 

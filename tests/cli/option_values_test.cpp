@@ -48,5 +48,12 @@ TEST(OptionValuesTest, TheDescriptionsLineBreaksBecomeCrLf) {
   EXPECT_EQ(DescriptionOfArgument("one\rtwo"), "one\rtwo");
 }
 
+TEST(OptionValuesTest, TheFormatsAreTheRowsOfTheirTable) {
+  EXPECT_EQ(OutputFormatArgumentTexts(), (std::vector<std::string>{"kml", "kmz", "gpx"}));
+  EXPECT_EQ(OutputFormatHelp(), "kml (default), kmz or gpx");
+  for (const TOutputFormat& format : OutputFormats())
+    EXPECT_EQ(&OutputFormatOfArgument(format.Name), &format) << format.Name;
+}
+
 }  // namespace
 }  // namespace routemill

@@ -1,0 +1,68 @@
+#include "extras/scratch_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+
+#include "platform/codepage.h"
+#include "platform/errors.h"
+#include "platform/file_io.h"
+
+namespace routemill {
+namespace {
+
+[[noreturn]] void RaiseScratchError(int error_code) {
+  throw EFCreateError(Utf8ToAnsi("Temporäre Datei kann nicht geschrieben werden. ") +
+                      SystemErrorText(error_code));
+}
+
+}  // namespace
+
+TScratchFile::TScratchFile() : file_(std::tmpfile()) {
+  if (!file_) RaiseScratchError(errno);
+}
+
+void TScratchFile::Write(std::string_view bytes) {
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size())
+    RaiseScratchError(errno);
+  position_ += bytes.size();
+  size_ = std::max(size_, position_);
+}
+
+void TScratchFile::SeekTo(std::uint64_t position) {
+  position = std::min(position, size_);
+  if (std::fseek(file_.get(), static_cast<long>(position), SEEK_SET) != 0) RaiseScratchError(errno);
+  position_ = position;
+}
+
+void TScratchFile::CopyTo(TDocumentOutput& out) {
+  if (std::fflush(file_.get()) != 0) RaiseScratchError(errno);
+  Rewind();
+  std::string block(std::size_t{1} << 16, '\0');
+  for (std::uint64_t left = size_; left > 0;) {
+    const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(left, block.size()));
+    const std::size_t got = std::fread(block.data(), 1, wanted, file_.get());
+    if (got == 0) RaiseScratchError(std::ferror(file_.get()) ? errno : EIO);
+    out.Write(std::string_view(block.data(), got));
+    left -= got;
+  }
+  Clear();
+}
+
+void TScratchFile::Clear() {
+  Rewind();
+  size_ = 0;
+}
+
+std::FILE* TScratchFile::Release() {
+  if (std::fflush(file_.get()) != 0) RaiseScratchError(errno);
+  Rewind();
+  return file_.release();
+}
+
+void TScratchFile::Rewind() {
+  if (std::fseek(file_.get(), 0, SEEK_SET) != 0) RaiseScratchError(errno);
+  position_ = 0;
+}
+
+}  // namespace routemill

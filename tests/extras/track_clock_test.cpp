@@ -1,0 +1,69 @@
+#include "extras/track_clock.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "extras/output_options.h"
+#include "extras/track_date.h"
+
+namespace routemill {
+namespace {
+
+using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
+
+std::vector<std::string> TimesOf(TTrackClock clock, const std::vector<std::string>& hhmmss) {
+  std::vector<std::string> texts;
+  for (const std::string& time : hhmmss) texts.push_back(UtcTimeText(clock.Next(time)));
+  return texts;
+}
+
+TEST(TrackClock, ASmallerTimeOfDayIsTheNextDay) {
+  const TTrackClock clock(DaysSinceEpoch({2024, 2, 28}));
+  EXPECT_THAT(TimesOf(clock, {"235958", "235959", "235959", "0", "1", "120000", "115959"}),
+              ElementsAreArray({"2024-02-28T23:59:58Z", "2024-02-28T23:59:59Z",
+                                "2024-02-28T23:59:59Z", "2024-02-29T00:00:00Z",
+                                "2024-02-29T00:00:01Z", "2024-02-29T12:00:00Z",
+                                "2024-03-01T11:59:59Z"}));
+}
+
+// The name holds the local time at which the track began, the records UTC: the first record lies
+// on the name's day, the day before or the day after, whichever is nearest to the name's time.
+TEST(TrackClock, FirstDayNearestToTheNamesLocalTime) {
+  struct Case {
+    const char* name_time;
+    const char* first_record;
+    const char* when;
+  };
+  const Case cases[] = {
+      {"100501", "080556", "2008-07-12T08:05:56Z"},  // two hours east of UTC
+      {"003000", "223005", "2008-07-11T22:30:05Z"},  // local midnight passed, UTC's not yet
+      {"233000", "043000", "2008-07-13T04:30:00Z"},  // five hours west: UTC's day is the next
+      {"235959", "235959", "2008-07-12T23:59:59Z"},
+      {"000000", "120000", "2008-07-12T12:00:00Z"},  // twelve hours either way: the name's day
+  };
+  const std::int64_t day = DaysSinceEpoch({2008, 7, 12});
+  for (const Case& c : cases) {
+    TTrackClock clock(day, SecondsOfDay(c.name_time));
+    EXPECT_EQ(UtcTimeText(clock.Next(c.first_record)), c.when) << c.name_time;
+  }
+  EXPECT_EQ(UtcTimeText(TTrackClock(day).Next("223005")), "2008-07-12T22:30:05Z");
+}
+
+TEST(TrackClock, ATextThatIsNoTimeOfDayRaises) {
+  TTrackClock clock;
+  clock.Next("120000");
+  try {
+    clock.Next("996161");
+    FAIL() << "no error";
+  } catch (const EConversionOptionError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("\"996161\""));
+  }
+}
+
+}  // namespace
+}  // namespace routemill
