@@ -5,6 +5,7 @@
 #include <map>
 #include <system_error>
 
+#include "cli/quoted_name.h"
 #include "naming/name_derivation.h"
 #include "platform/file_io.h"
 #include "platform/path_parts.h"
@@ -93,8 +94,8 @@ void RefuseSharedOutputs(std::vector<TPlannedConversion>& plan) {
     const auto [first, added] =
         writers.emplace(FullPath(conversion.Settings.OutputFile), &conversion);
     if (!added) {
-      conversion.Error = "Its output " + conversion.Settings.OutputFile +
-                         " is already the output of " + first->second->Input + ".";
+      conversion.Error = "Its output " + QuotedName(conversion.Settings.OutputFile) +
+                         " is already the output of " + QuotedName(first->second->Input) + ".";
     }
   }
 }

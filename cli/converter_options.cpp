@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <sstream>
 
+#include "cli/base_settings.h"
 #include "cli/option_values.h"
+#include "cli/quoted_name.h"
 
 namespace routemill {
 namespace {
@@ -47,7 +49,14 @@ void AddSettingsOptions(CLI::App& app, TConverterOptions& options, TRawOptions& 
   app.add_flag("--no-extrude", options.Overrides.NoExtrude, "Do not extrude the line");
   auto* settings = app.add_option("--settings", options.SettingsFile,
                                   "Read the settings from this file instead of the window's")
-                       ->check(CLI::ExistingFile);
+                       ->check(CLI::Validator(
+                           [](const std::string& path) {
+                             const auto problem = SettingsFileProblem(path);
+                             return problem ? "cannot read the settings file " + QuotedName(path) +
+                                                  ": " + *problem
+                                            : std::string();
+                           },
+                           "FILE"));
   app.add_flag("--no-settings", raw.no_settings, "Use the settings of a first start")
       ->excludes(settings);
 }

@@ -44,7 +44,7 @@ TConversionOutcome Convert(const TPlannedConversion& conversion, const TConverte
     return {
         TKind::kConverted, ConvertTrackFileWith(conversion.Settings, options.Extras, stream), {}};
   } catch (const std::exception& error) {
-    return Failed(error.what());
+    return Failed(ErrorMessage(error));
   }
 }
 
@@ -52,18 +52,14 @@ void Report(const TPlannedConversion& conversion, const TConversionOutcome& outc
             const TConverterOptions& options, TConsole& console) {
   switch (outcome.Kind) {
     case TKind::kFailed:
-      console.Err(std::string(kProgram) + conversion.Input + ": " + outcome.Error);
+      console.Err(FailureLine(conversion.Input, outcome.Error));
       break;
     case TKind::kSkipped:
-      if (!options.Quiet) {
-        console.Err(std::string(kProgram) + conversion.Input + ": skipped, " +
-                    conversion.Settings.OutputFile + " exists");
-      }
+      if (!options.Quiet) console.Err(SkippedLine(conversion.Input, conversion.Settings.OutputFile));
       break;
     case TKind::kConverted:
       if (options.Verbose) {
-        console.Out(conversion.Input + " -> " + conversion.Settings.OutputFile + ": " +
-                    CountsSummary(outcome.Counts));
+        console.Out(ConvertedLine(conversion.Input, conversion.Settings.OutputFile, outcome.Counts));
       }
       break;
   }

@@ -23,36 +23,42 @@ bool IsTrackFile(const fs::directory_entry& entry) {
   return entry.is_regular_file(error) && IsTrackName(entry.path().filename().string());
 }
 
-// The tracks of one folder, sorted by their paths below it; throws fs::filesystem_error when the
-// folder cannot be read.
-std::vector<fs::path> TracksOfFolder(const fs::path& folder, bool recursive) {
-  std::vector<fs::path> below;
-  const auto take = [&](const fs::directory_entry& entry) {
-    if (IsTrackFile(entry)) below.push_back(entry.path().lexically_relative(folder));
-  };
-  if (recursive) {
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) take(entry);
-  } else {
-    for (const auto& entry : fs::directory_iterator(folder)) take(entry);
+std::string FolderError(const std::error_code& error) {
+  return "The folder cannot be read: " + error.message();
+}
+
+// The tracks of folder and, with recursive, of the folders below it, each with its path below
+// the top folder; a folder below that cannot be read gives an entry with its error, and the
+// others are taken all the same.
+void CollectTracks(const fs::path& top, const fs::path& folder, bool recursive,
+                   std::vector<std::pair<fs::path, TTrackInput>>& found) {
+  std::error_code error;
+  fs::directory_iterator entries(folder, error);
+  const fs::directory_iterator end;
+  for (; !error && entries != end; entries.increment(error)) {
+    const fs::directory_entry& entry = *entries;
+    std::error_code kind;
+    if (recursive && entry.is_directory(kind) && !entry.is_symlink(kind)) {
+      CollectTracks(top, entry.path(), recursive, found);
+    } else if (IsTrackFile(entry)) {
+      found.push_back({entry.path().lexically_relative(top), {entry.path().string(), {}}});
+    }
   }
-  std::ranges::sort(below);
-  for (fs::path& path : below) path = folder / path;
-  return below;
+  if (error) {
+    found.push_back({folder.lexically_relative(top), {folder.string(), FolderError(error)}});
+  }
 }
 
 std::vector<TTrackInput> InputsOfArgument(const std::string& argument, bool recursive) {
   std::error_code error;
   if (!fs::is_directory(argument, error)) return {{argument, std::nullopt}};
-  try {
-    std::vector<TTrackInput> inputs;
-    for (const fs::path& track : TracksOfFolder(argument, recursive)) {
-      inputs.push_back({track.string(), std::nullopt});
-    }
-    if (inputs.empty()) return {{argument, "The folder holds no track files (*.trk)."}};
-    return inputs;
-  } catch (const fs::filesystem_error& failure) {
-    return {{argument, "The folder cannot be read: " + failure.code().message()}};
-  }
+  std::vector<std::pair<fs::path, TTrackInput>> found;
+  CollectTracks(argument, argument, recursive, found);
+  std::ranges::sort(found, {}, &std::pair<fs::path, TTrackInput>::first);
+  std::vector<TTrackInput> inputs;
+  for (auto& [below, input] : found) inputs.push_back(std::move(input));
+  if (inputs.empty()) return {{argument, "The folder holds no track files (*.trk)."}};
+  return inputs;
 }
 
 }  // namespace

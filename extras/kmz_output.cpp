@@ -89,7 +89,8 @@ zip_int64_t ArchiveCommand(void* state, void* data, zip_uint64_t length, zip_sou
   if (zip_error_system_type(&copy) == ZIP_ET_SYS) RaiseCreateError(path, zip_error_code_system(&copy));
   const std::string reason = zip_error_strerror(&copy);
   zip_error_fini(&copy);
-  throw EFCreateError("Datei \"" + FullPath(path) + "\" kann nicht erstellt werden. " + reason);
+  throw EFCreateError("Datei \"" + FullPath(path) + "\" kann nicht erstellt werden. " + reason,
+                      FullPath(path));
 }
 
 // A new archive open in libzip, written into the scratch archive at Close; discarded unless

@@ -45,8 +45,10 @@ std::string WithoutFinalFullStop(std::string text) {
 }
 
 EFOpenError FileOpenError(const std::string& path, int error_code) {
-  return EFOpenError("Datei \"" + FullPath(path) + Utf8ToAnsi("\" kann nicht geöffnet werden. ") +
-                     SystemErrorText(error_code));
+  const std::string full_path = FullPath(path);
+  return EFOpenError("Datei \"" + full_path + Utf8ToAnsi("\" kann nicht geöffnet werden. ") +
+                         SystemErrorText(error_code),
+                     full_path);
 }
 
 void RaiseCreateError(const std::string& path, int error_code) {
@@ -55,8 +57,10 @@ void RaiseCreateError(const std::string& path, int error_code) {
   // path, as Windows does.
   if (error_code == ENOENT) error_code = ENOTDIR;
 #endif
-  throw EFCreateError("Datei \"" + FullPath(path) + "\" kann nicht erstellt werden. " +
-                      SystemErrorText(error_code));
+  const std::string full_path = FullPath(path);
+  throw EFCreateError(
+      "Datei \"" + full_path + "\" kann nicht erstellt werden. " + SystemErrorText(error_code),
+      full_path);
 }
 
 }  // namespace routemill

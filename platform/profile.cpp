@@ -17,11 +17,12 @@ bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != 
 // Applies edit to the file's text under the lock. edit returns nullopt when nothing changes.
 bool ModifyFile(const std::string& file,
                 const std::function<std::optional<std::string>(const std::string&)>& edit) {
-  const TProfileWriteLock lock(file);
+  TProfileWriteLock lock(file);
   if (!lock.Held()) return false;
   const std::optional<std::string> text = ReadProfileFile(file, true);
   if (!text) return false;  // writing over a file we cannot read would lose its content
   const std::optional<std::string> changed = edit(*text);
+  if (!changed) lock.RemoveFileMadeForTheLock();
   return !changed || WriteFileAtomically(file, *changed) == 0;
 }
 

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -19,6 +18,7 @@
 #include "platform/file_io.h"
 #include "platform/large_pages.h"
 #include "platform/path_parts.h"
+#include "platform/posix/link_rule.h"
 
 namespace routemill {
 
@@ -217,35 +217,11 @@ std::string FolderOf(const std::string& path) {
   return DirectoryPart(path).empty() ? "." : std::string(DirectoryPart(path));
 }
 
-// A link may be followed when it belongs to the user or to the owner of its folder, the rule the
-// kernel keeps for shared folders: another user's link could name any file of the user's.
-bool MayFollow(const std::string& path, const struct stat& link) {
-  if (link.st_uid == ::geteuid()) return true;
-  struct stat folder {};
-  return ::stat(FolderOf(path).c_str(), &folder) == 0 && folder.st_uid == link.st_uid;
-}
-
 // A link is followed, so that the file it names is replaced and the link stays; each link on
-// the way must be one that may be followed, else the error is EACCES.
+// the way, in the folders above too, must be one the link rule lets the process follow, else the
+// error is EACCES. The temporary file is made in the folder found so.
 int ReplacementTarget(const std::string& path, std::string& target) {
-  target = path;
-  std::string step = path;
-  for (int links = 0; links < 40; ++links) {  // a longer chain fails to resolve below
-    struct stat link {};
-    if (::lstat(step.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) break;
-    if (!MayFollow(step, link)) return EACCES;
-    std::string to(PATH_MAX, '\0');
-    const ssize_t length = ::readlink(step.c_str(), to.data(), to.size());
-    if (length <= 0 || static_cast<std::size_t>(length) >= to.size()) break;
-    to.resize(static_cast<std::size_t>(length));
-    step = to.front() == '/' ? to : std::string(DirectoryPart(step)) + to;
-  }
-  if (step == path) return 0;
-  char* resolved = ::realpath(path.c_str(), nullptr);
-  if (resolved == nullptr) return 0;  // a dangling link is replaced by the file
-  target = resolved;
-  std::free(resolved);
-  return 0;
+  return ResolveByLinkRule(path, target);
 }
 
 // Flushes the folder entry of a renamed file; a folder that cannot be opened is passed over.

@@ -211,6 +211,41 @@ TEST_F(ConverterTest, NoClobberLeavesAnExistingOutputAndReportsIt) {
   EXPECT_THAT(Read("track20080703_173036.kml"), HasSubstr("</kml>"));
 }
 
+// A name could talk to the terminal: set its title, erase lines, forge whole message lines. Every
+// name the converter prints is quoted the way the shell reads it back; nothing else is printed
+// but the line breaks of its messages.
+TEST_F(ConverterTest, NamesThatCouldTalkToTheTerminalArePrintedQuoted) {
+  const std::string evil = "evil\x1b]0;PWNED\a\x1b[1A\x1b[2K\rok\t\nrm\xff";
+  const std::string quoted =
+      "'evil'$'\\033'']0;PWNED'$'\\a\\033''[1A'$'\\033''[2K'$'\\r''ok'$'\\t\\n''rm'$'\\377'";
+  AddTrack(evil + ".trk");
+  const auto holds_no_control = [](const std::string& text) {
+    return std::ranges::none_of(text, [](char c) {
+      const auto byte = static_cast<unsigned char>(c);
+      return (byte < 0x20 && byte != '\n') || byte == 0x7f;
+    });
+  };
+  const testing::ProgramRun verbose = Convert({"-v", evil + ".trk"});
+  EXPECT_EQ(verbose.exit_status, 0) << verbose.err;
+  EXPECT_THAT(verbose.out, StartsWith(quoted + "'.trk' -> " + quoted + "'.kml': 41 lines read"));
+  const testing::ProgramRun skipped = Convert({"-n", evil + ".trk"});
+  EXPECT_THAT(skipped.err, HasSubstr(": skipped, "));
+  const testing::ProgramRun missing = Convert({evil + "-missing.trk"});
+  EXPECT_THAT(missing.err, HasSubstr("Input File doesn't exist."));
+  fs::create_directory(Path(evil));
+  const testing::ProgramRun unwritable = Convert({"-o", evil + "/no/out.kml", evil + ".trk"});
+  EXPECT_THAT(unwritable.err, HasSubstr("kann nicht erstellt werden"));
+  EXPECT_THAT(unwritable.err,
+              HasSubstr("/evil'$'\\033'']0;PWNED'$'\\a\\033''[1A'$'\\033''[2K'$'\\r''ok'$'\\t\\n''rm'"
+                        "$'\\377''/no/out.kml'\" kann nicht erstellt werden"));
+  for (const testing::ProgramRun* run : {&verbose, &skipped, &missing, &unwritable}) {
+    EXPECT_TRUE(holds_no_control(run->out) && holds_no_control(run->err))
+        << run->out << run->err;
+    EXPECT_EQ(std::ranges::count(run->out + run->err, '\n'),
+              run == &verbose ? 1 : (run == &skipped ? 1 : 2));
+  }
+}
+
 TEST_F(ConverterTest, TheOptionsReachTheDocument) {
   AddTrack(kShortTrack);
   const testing::ProgramRun run =

@@ -3,6 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
 namespace routemill {
 namespace {
 
@@ -71,6 +81,36 @@ TEST(ConverterOptionsTest, AUsageErrorNamesTheFaultAndEndsWithStatusTwo) {
     EXPECT_EQ(parsed.Err.rfind("routemill-convert: ", 0), 0u) << parsed.Err;
   }
 }
+
+#ifndef _WIN32
+// A settings file that cannot be read is refused as a missing one is, with the reason; it would
+// otherwise give the values of a first start without a word.
+TEST(ConverterOptionsTest, AnUnreadableSettingsFileIsAUsageError) {
+  testing::TempDir dir;
+  const std::string fifo = dir.Path("fifo.ini");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string locked = dir.Path("locked.ini");
+  testing::WriteFile(locked, "[googleearth]\n");
+  ::chmod(locked.c_str(), 0);
+  struct Case {
+    std::string path, reason;
+  };
+  std::vector<Case> cases = {{fifo, "not a regular file"},
+                             {"/dev/zero", "not a regular file"},
+                             {dir.Path("missing.ini"), "No such file or directory"}};
+  if (::access(locked.c_str(), R_OK) != 0) cases.push_back({locked, "Permission denied"});
+  for (const Case& c : cases) {
+    const TParsedCommandLine parsed = Parse({"--settings", c.path, "a.trk"});
+    EXPECT_FALSE(parsed.Options) << c.path;
+    EXPECT_EQ(parsed.ExitStatus, kExitUsage) << c.path;
+    EXPECT_NE(parsed.Err.find("cannot read the settings file " + c.path + ": " + c.reason),
+              std::string::npos)
+        << parsed.Err;
+  }
+  testing::WriteFile(dir.Path("good.ini"), "[googleearth]\n");
+  EXPECT_TRUE(Parse({"--settings", dir.Path("good.ini"), "a.trk"}).Options);
+}
+#endif
 
 }  // namespace
 }  // namespace routemill

@@ -48,6 +48,11 @@ auto_convert "$work/built/$(basename "$built")" "$work/by-built"
 auto_convert "$work/root/usr/bin/routemill" "$work/by-installed"
 cmp "$work/by-built/$track.kml" "$work/by-installed/$track.kml" ||
   fail "the installed program wrote another KML than the built one"
+# Installed, the program keeps the settings in the user's folder, never in its own (though the
+# scratch root's folder, like /usr/bin for root, takes new files).
+[ ! -e "$work/root/usr/bin/routemill.ini" ] || fail "the installed program wrote /usr/bin/routemill.ini"
+grep -q "^trk=$work/by-installed/$track.trk" "$XDG_CONFIG_HOME/routemill/routemill.ini" ||
+  fail "the installed program stored no settings in \$XDG_CONFIG_HOME/routemill/"
 
 # The window needs the Qt face: on a platform Qt does not have, it is Qt that gives up.
 if env -u ROUTEMILL_TEST_LOG QT_QPA_PLATFORM=no-such-platform timeout 60 \

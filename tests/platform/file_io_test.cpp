@@ -252,6 +252,50 @@ TEST_F(FileIoTest, WriteFileAtomicallyFollowsOnlyLinksOfTheUserOrTheFolderOwner)
   EXPECT_EQ(EntriesIn("home"), 2);
 }
 
+// A link to a folder on the way to the output, planted by another user in a shared folder, is
+// not followed either: neither the file nor its temporary file is made where the link leads.
+// The user's own links on the way, and the folder owner's, are.
+TEST_F(FileIoTest, TheLinkRuleHoldsForEveryLinkOnTheWay) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a link another owner takes root";
+  constexpr uid_t kOther = 54321;
+  const uid_t self = ::geteuid();
+  struct Case {
+    std::string name;
+    uid_t link_owner;
+    bool followed;
+  };
+  const Case cases[] = {
+      {"planted", kOther, false},
+      {"own", self, true},
+  };
+  fs::create_directory(file("shared"));
+  ASSERT_EQ(::chmod(file("shared").c_str(), 01777), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string victim = file("victim-" + c.name);
+    fs::create_directory(victim);
+    Write(victim + "/t.kml", "victim's");
+    const std::string link = file("shared/" + c.name);
+    fs::create_symlink(victim, link);
+    ASSERT_EQ(::lchown(link.c_str(), c.link_owner, 0), 0);
+    for (const std::string& way : {link + "/t.kml", file("shared//./" + c.name + "/./t.kml")}) {
+      EXPECT_EQ(WriteFileAtomically(way, "kml"), c.followed ? 0 : EACCES) << way;
+      bool created = true;
+      try {
+        TAtomicFileWriter writer(way);
+        writer.Write("kml");
+        writer.Commit();
+      } catch (const EFCreateError& error) {
+        created = false;
+        EXPECT_THAT(error.what(), HasSubstr(SystemErrorText(EACCES)));
+      }
+      EXPECT_EQ(created, c.followed) << way;
+    }
+    EXPECT_EQ(Read(victim + "/t.kml"), c.followed ? "kml" : "victim's");
+    EXPECT_EQ(std::distance(fs::directory_iterator(victim), fs::directory_iterator()), 1);
+  }
+}
+
 #endif
 
 TEST_F(FileIoTest, WriteFileAtomicallyTakesTheLongestFileName) {
