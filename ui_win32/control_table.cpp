@@ -118,7 +118,10 @@ UINT EdgeOf(TControlKind kind) {
   return 0;
 }
 
-int TextWidth(HWND control, HFONT font) {
+// A push button's caption needs this much room beside its text for the button's frame.
+constexpr int kButtonTextMargin = 6;
+
+SIZE TextExtent(HWND control, HFONT font) {
   const std::wstring text = WindowText(control);
   HDC dc = GetDC(control);
   HGDIOBJ old = SelectObject(dc, font);
@@ -126,7 +129,43 @@ int TextWidth(HWND control, HFONT font) {
   GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
   SelectObject(dc, old);
   ReleaseDC(control, dc);
-  return extent.cx;
+  return extent;
+}
+
+// The room the control's caption needs in the font: width and height.
+SIZE CaptionRoom(HWND control, const TControlDesign& design, HFONT font, UINT dpi) {
+  if (!design.Caption) return {0, 0};
+  const SIZE text = TextExtent(control, font);
+  switch (design.Kind) {
+    case TControlKind::Label:
+      return text;
+    case TControlKind::PushButton:
+    case TControlKind::DefaultButton:
+      return {text.cx + Scale(kButtonTextMargin, dpi), text.cy};
+    case TControlKind::CheckBox:
+      return {Scale(kCheckBoxIndicator + kCheckBoxSpacing + 2, dpi) + text.cx, text.cy};
+    default:
+      return {0, 0};
+  }
+}
+
+// The widest entry of a list in the font, in pixels.
+int WidestEntry(HWND list, HFONT font) {
+  HDC dc = GetDC(list);
+  HGDIOBJ old = SelectObject(dc, font);
+  int widest = 0;
+  const auto count = static_cast<int>(SendMessageW(list, CB_GETCOUNT, 0, 0));
+  for (int index = 0; index < count; ++index) {
+    std::wstring text(static_cast<std::size_t>(SendMessageW(list, CB_GETLBTEXTLEN, index, 0)) + 1,
+                      L'\0');
+    const auto length = SendMessageW(list, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(length), &extent);
+    widest = std::max(widest, static_cast<int>(extent.cx));
+  }
+  SelectObject(dc, old);
+  ReleaseDC(list, dc);
+  return widest;
 }
 
 int WindowHeight(HWND window) {
@@ -164,8 +203,10 @@ void TControlTable::Create(HWND window, std::span<const TControlDesign> designs)
     if (design.Kind == TControlKind::TrackBar) SendMessageW(control, TBM_SETRANGE, FALSE, 0);
     entries_.push_back({&design, control, nullptr, nullptr});
   }
-  // Texts and pictures lie below the other controls of their parent, so that a label reaching
-  // onto a field does not cover the field's border.
+  // Of two siblings the later lies above; texts and pictures lie below the other controls of
+  // their parent, so that a label reaching onto a field does not cover the field's border.
+  for (const TEntry& entry : entries_)
+    SetWindowPos(entry.Handle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   for (const TEntry& entry : entries_) {
     const TControlKind kind = entry.Design->Kind;
     if (kind == TControlKind::Label || kind == TControlKind::WrappedLabel ||
@@ -196,12 +237,10 @@ void TControlTable::Layout(UINT dpi, HFONT font) {
     const TControlDesign& design = *entry.Design;
     HWND control = entry.Handle;
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    int width = Scale(design.Width, dpi);
-    int height = Scale(design.Height, dpi);
+    const SIZE room = CaptionRoom(control, design, font, dpi);
+    int width = std::max(Scale(design.Width, dpi), static_cast<int>(room.cx));
+    int height = std::max(Scale(design.Height, dpi), static_cast<int>(room.cy));
     switch (design.Kind) {
-      case TControlKind::Label:
-        width = std::max(width, TextWidth(control, font));
-        break;
       case TControlKind::Icon: {
         width = height = GetSystemMetricsForDpi(SM_CXICON, dpi);
         const auto instance =
@@ -230,6 +269,12 @@ void TControlTable::Layout(UINT dpi, HFONT font) {
         SendMessageW(control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
                      field - 6 + field - WindowHeight(control));
         height = field + rows->second.Visible * row_height + 2;
+        if (design.Kind == TControlKind::ColorList) {
+          // The square, the gap and the name, the list's frame and its scroll bar.
+          const int needed = row_height + 4 + WidestEntry(control, font) + Scale(6, dpi) +
+                             GetSystemMetricsForDpi(SM_CXVSCROLL, dpi);
+          SendMessageW(control, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(needed), 0);
+        }
         break;
       }
       default:
