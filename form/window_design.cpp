@@ -1,5 +1,7 @@
 #include "form/window_design.h"
 
+#include <algorithm>
+
 #include "form/user_dialogs.h"
 
 namespace routemill {
@@ -94,6 +96,16 @@ constexpr TWindowDesign kAboutBox{
 
 const TWindowDesign& MainWindowDesign() { return kMainWindow; }
 const TWindowDesign& AboutBoxDesign() { return kAboutBox; }
+
+TBounds FittedBounds(TBounds designed, int needed_width, int needed_height, int parent_width) {
+  TBounds fitted = designed;
+  fitted.Width = std::max(designed.Width, needed_width);
+  fitted.Height = std::max(designed.Height, needed_height);
+  const int overflow = fitted.Left + fitted.Width - (parent_width - kParentEdgeMargin);
+  if (fitted.Width > designed.Width && overflow > 0)
+    fitted.Left = std::max(0, fitted.Left - overflow);
+  return fitted;
+}
 
 const TComponentDesign* FindComponent(const TWindowDesign& design, std::string_view name) {
   for (const TComponentDesign& component : design.Components) {

@@ -57,6 +57,20 @@ const TWindowDesign& AboutBoxDesign();
 // The component of a design by its designer name; nullptr when there is none.
 const TComponentDesign* FindComponent(const TWindowDesign& design, std::string_view name);
 
+// A control's place and size in its parent, in pixels.
+struct TBounds {
+  int Left, Top, Width, Height;
+};
+
+// How far a grown control keeps from its parent's right edge (a group box's frame).
+inline constexpr int kParentEdgeMargin = 2;
+
+// Where a control goes whose caption needs needed_width × needed_height pixels in the font it is
+// shown in: at its designed place and size when the caption fits; else grown right and down to
+// fit it. A control that would then pass its parent's right edge (parent_width wide, less the
+// edge margin) moves left just as far as it must.
+TBounds FittedBounds(TBounds designed, int needed_width, int needed_height, int parent_width);
+
 // The rows of a drop-down list: how many show at once and how high each is.
 struct TListRows {
   int Visible;

@@ -147,8 +147,10 @@ void FitCaptions(QWidget& window, const TWindowDesign& design) {
   for (const TComponentDesign& component : design.Components) {
     QWidget* control = DesignedControl(window, component.Name);
     const QSize room = CaptionRoom(*control, component);
-    control->resize(std::max(component.Width, room.width()),
-                    std::max(component.Height, room.height()));
+    const TBounds fitted =
+        FittedBounds({component.Left, component.Top, component.Width, component.Height},
+                     room.width(), room.height(), control->parentWidget()->width());
+    control->setGeometry(fitted.Left, fitted.Top, fitted.Width, fitted.Height);
   }
 }
 

@@ -14,8 +14,8 @@ void CreateDesignedControls(QWidget& window, const TWindowDesign& design);
 // Links the controls in the design's tab order.
 void SetDesignedTabOrder(QWidget& window, const TWindowDesign& design);
 
-// A control whose caption does not fit its designed size in the font it has now grows to fit it,
-// keeping its designed place; one that fits keeps its designed size.
+// A control whose caption does not fit its designed size in the font it has now grows to fit it
+// (FittedBounds); one that fits keeps its designed place and size.
 void FitCaptions(QWidget& window, const TWindowDesign& design);
 
 // The control of a designer name; nullptr when there is none.

@@ -55,6 +55,7 @@ void TAboutBox::Create(HWND owner) {
 // the box was laid out for, the largest at which every wrapped text shows whole in its place.
 void TAboutBox::ApplyDpi(UINT dpi) {
   const TWindowDesign& design = AboutBoxDesign();
+  SetClientSize(window_, design.ClientWidth, design.ClientHeight, dpi);
   int pixel_height = MulDiv(design.FontPoints, static_cast<int>(dpi), 72);
   HFONT font = BoxFont(pixel_height);
   controls_.Layout(dpi, font);
@@ -66,7 +67,6 @@ void TAboutBox::ApplyDpi(UINT dpi) {
   }
   if (font_) DeleteObject(font_);
   font_ = font;
-  SetClientSize(window_, design.ClientWidth, design.ClientHeight, dpi);
 }
 
 bool TAboutBox::WrappedTextsFit(HFONT font) const {

@@ -238,8 +238,13 @@ void TControlTable::Layout(UINT dpi, HFONT font) {
     HWND control = entry.Handle;
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     const SIZE room = CaptionRoom(control, design, font, dpi);
-    int width = std::max(Scale(design.Width, dpi), static_cast<int>(room.cx));
-    int height = std::max(Scale(design.Height, dpi), static_cast<int>(room.cy));
+    RECT parent{};
+    GetClientRect(GetParent(control), &parent);
+    const TBounds fitted = FittedBounds({Scale(design.Left, dpi), Scale(design.Top, dpi),
+                                         Scale(design.Width, dpi), Scale(design.Height, dpi)},
+                                        room.cx, room.cy, parent.right);
+    int width = fitted.Width;
+    int height = fitted.Height;
     switch (design.Kind) {
       case TControlKind::Icon: {
         width = height = GetSystemMetricsForDpi(SM_CXICON, dpi);
@@ -280,7 +285,7 @@ void TControlTable::Layout(UINT dpi, HFONT font) {
       default:
         break;
     }
-    SetWindowPos(control, nullptr, Scale(design.Left, dpi), Scale(design.Top, dpi), width, height,
+    SetWindowPos(control, nullptr, fitted.Left, fitted.Top, width, height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     if (entry.Frame) {
       SendMessageW(entry.Frame, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);

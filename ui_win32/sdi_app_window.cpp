@@ -88,11 +88,11 @@ void TSDIAppWindow::CreateControls() {
 void TSDIAppWindow::ApplyDpi(UINT dpi) {
   dpi_ = dpi;
   const TWindowDesign& design = MainWindowDesign();
+  SetClientSize(window_, design.ClientWidth, design.ClientHeight, dpi);
   HFONT font = CreatePointFont(font_family_.c_str(), design.FontPoints, dpi);
   controls_.Layout(dpi, font);
   if (font_) DeleteObject(font_);
   font_ = font;
-  SetClientSize(window_, design.ClientWidth, design.ClientHeight, dpi);
   InvalidateRect(window_, nullptr, TRUE);
 }
 
