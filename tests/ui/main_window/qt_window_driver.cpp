@@ -68,10 +68,22 @@ class TQtWindowDriver : public TWindowDriver {
     }
     return {};
   }
-  // Keys go to the window, or to the open list while one is open.
-  void Press(TKey key) override { QTest::keyClick(KeyTarget(), QtKey(key)); }
+  // Keys go to the open list while one is open, else to the focused control.
+  void Press(TKey key) override {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      QTest::keyClick(popup->windowHandle(), QtKey(key));
+    } else {
+      QTest::keyClick(QApplication::focusWidget(), QtKey(key));
+    }
+  }
   void Type(const std::string& characters) override {
-    for (const char character : characters) QTest::keyClick(KeyTarget(), character);
+    for (const char character : characters) {
+      if (QWidget* popup = QApplication::activePopupWidget()) {
+        QTest::keyClick(popup->windowHandle(), character);
+      } else {
+        QTest::keyClick(QApplication::focusWidget(), character);
+      }
+    }
   }
   void Click(const char* name, int x, int y) override {
     QWidget* control = Find(name);
@@ -199,10 +211,6 @@ class TQtWindowDriver : public TWindowDriver {
   QLineEdit* LineEdit(const char* name) const {
     if (auto* list = Find<QComboBox>(name)) return list->lineEdit();
     return Find<QLineEdit>(name);
-  }
-  QWindow* KeyTarget() const {
-    QWidget* popup = QApplication::activePopupWidget();
-    return popup ? popup->windowHandle() : QApplication::activeWindow()->windowHandle();
   }
 
   TAboutBox about_box_;
