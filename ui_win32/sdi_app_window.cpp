@@ -155,9 +155,7 @@ LRESULT TSDIAppWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam)
       return 0;
     case WM_DPICHANGED: {
       ApplyDpi(HIWORD(wparam));
-      const RECT& suggested = *reinterpret_cast<const RECT*>(lparam);
-      SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0,
-                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      MoveToSuggestedPlace(window_, lparam);
       return 0;
     }
     default:
