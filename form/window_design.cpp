@@ -86,11 +86,11 @@ constexpr TComponentDesign kAboutComponents[] = {
 
 constexpr const char* kAboutTabOrder[] = {"OKButton"};
 
-constexpr TWindowDesign kMainWindow{
-    "SDIAppForm", kApplicationTitle, 329, 441, "Tahoma", 8, kMainComponents, kMainTabOrder};
+constexpr TWindowDesign kMainWindow{"SDIAppForm",    kApplicationTitle, 329, 441, "Tahoma", 8,
+                                    kMainComponents, kMainTabOrder};
 constexpr TWindowDesign kAboutBox{
-    "AboutBox", "Info über Routemill", 201, 265, "MS Sans Serif", 8, kAboutComponents,
-    kAboutTabOrder};
+    "AboutBox", "Info über Routemill", 201,           265, "MS Sans Serif",
+    8,          kAboutComponents,      kAboutTabOrder};
 
 }  // namespace
 

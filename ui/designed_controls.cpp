@@ -138,8 +138,7 @@ void CreateDesignedControls(QWidget& window, const TWindowDesign& design) {
 void SetDesignedTabOrder(QWidget& window, const TWindowDesign& design) {
   const auto order = design.TabOrder;
   for (std::size_t i = 1; i < order.size(); ++i) {
-    QWidget::setTabOrder(DesignedControl(window, order[i - 1]),
-                         DesignedControl(window, order[i]));
+    QWidget::setTabOrder(DesignedControl(window, order[i - 1]), DesignedControl(window, order[i]));
   }
 }
 

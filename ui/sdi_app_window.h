@@ -6,7 +6,6 @@
 
 #include "form/sdi_app_form.h"
 
-
 namespace routemill {
 
 class TAboutBox;

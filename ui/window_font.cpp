@@ -9,7 +9,8 @@ constexpr const char* kWineTahoma = "/usr/share/wine/fonts/tahoma.ttf";
 
 void EnsureFamily() {
   static const bool done = [] {
-    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) QFontDatabase::addApplicationFont(kWineTahoma);
+    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
+      QFontDatabase::addApplicationFont(kWineTahoma);
     return true;
   }();
   (void)done;

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <string_view>
-#include <vector>
 
 #include "ui_win32/control_table.h"
 

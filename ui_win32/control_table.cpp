@@ -158,7 +158,8 @@ int WidestEntry(HWND list, HFONT font) {
   for (int index = 0; index < count; ++index) {
     std::wstring text(static_cast<std::size_t>(SendMessageW(list, CB_GETLBTEXTLEN, index, 0)) + 1,
                       L'\0');
-    const auto length = SendMessageW(list, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+    const auto length =
+        SendMessageW(list, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
     SIZE extent{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(length), &extent);
     widest = std::max(widest, static_cast<int>(extent.cx));
@@ -232,6 +233,38 @@ TControlTable::~TControlTable() {
 
 void TControlTable::SetListRows(HWND list, TListRows rows) { list_rows_.emplace_back(list, rows); }
 
+// The program's icon at the natural size for the DPI; the entry keeps it.
+void TControlTable::LoadProgramIcon(TEntry& entry, int size) {
+  const auto instance =
+      reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(entry.Handle, GWLP_HINSTANCE));
+  const auto icon =
+      static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, size, size, 0));
+  SendMessageW(entry.Handle, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+  if (entry.Icon) DestroyIcon(entry.Icon);
+  entry.Icon = icon;
+}
+
+// The rows of a drop-down list; the closed box is as high as designed (field), whatever its
+// borders take. Returns the height of the box with its open list.
+int TControlTable::LayoutList(HWND list, TComponentKind kind, int field, UINT dpi, HFONT font) {
+  const auto rows = std::find_if(list_rows_.begin(), list_rows_.end(),
+                                 [&](const auto& entry) { return entry.first == list; });
+  if (rows == list_rows_.end()) return field;
+  const int row_height = Scale(rows->second.Height, dpi);
+  SendMessageW(list, CB_SETITEMHEIGHT, 0, row_height);
+  SendMessageW(list, CB_SETMINVISIBLE, static_cast<WPARAM>(rows->second.Visible), 0);
+  SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field - 6);
+  SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+               field - 6 + field - WindowHeight(list));
+  if (kind == TControlKind::ColorList) {
+    // The square, the gap and the name, the list's frame and its scroll bar.
+    const int needed = row_height + 4 + WidestEntry(list, font) + Scale(6, dpi) +
+                       GetSystemMetricsForDpi(SM_CXVSCROLL, dpi);
+    SendMessageW(list, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(needed), 0);
+  }
+  return field + rows->second.Visible * row_height + 2;
+}
+
 void TControlTable::Layout(UINT dpi, HFONT font) {
   for (TEntry& entry : entries_) {
     const TControlDesign& design = *entry.Design;
@@ -246,42 +279,18 @@ void TControlTable::Layout(UINT dpi, HFONT font) {
     int width = fitted.Width;
     int height = fitted.Height;
     switch (design.Kind) {
-      case TControlKind::Icon: {
+      case TControlKind::Icon:
         width = height = GetSystemMetricsForDpi(SM_CXICON, dpi);
-        const auto instance =
-            reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(control, GWLP_HINSTANCE));
-        const auto icon =
-            static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, width, height, 0));
-        SendMessageW(control, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
-        if (entry.Icon) DestroyIcon(entry.Icon);
-        entry.Icon = icon;
+        LoadProgramIcon(entry, width);
         break;
-      }
       case TControlKind::TrackBar:
-        SendMessageW(control, TBM_SETTHUMBLENGTH, static_cast<WPARAM>(Scale(14, dpi)), 0);
+        SendMessageW(control, TBM_SETTHUMBLENGTH,
+                     static_cast<WPARAM>(Scale(kTrackBarDesign.ThumbLength, dpi)), 0);
         break;
       case TControlKind::ColorList:
-      case TControlKind::WidthList: {
-        const auto rows = std::find_if(list_rows_.begin(), list_rows_.end(),
-                                       [&](const auto& list) { return list.first == control; });
-        if (rows == list_rows_.end()) break;
-        const int row_height = Scale(rows->second.Height, dpi);
-        SendMessageW(control, CB_SETITEMHEIGHT, 0, row_height);
-        SendMessageW(control, CB_SETMINVISIBLE, static_cast<WPARAM>(rows->second.Visible), 0);
-        // The closed box is as high as designed, whatever its borders take.
-        const int field = height;
-        SendMessageW(control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field - 6);
-        SendMessageW(control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
-                     field - 6 + field - WindowHeight(control));
-        height = field + rows->second.Visible * row_height + 2;
-        if (design.Kind == TControlKind::ColorList) {
-          // The square, the gap and the name, the list's frame and its scroll bar.
-          const int needed = row_height + 4 + WidestEntry(control, font) + Scale(6, dpi) +
-                             GetSystemMetricsForDpi(SM_CXVSCROLL, dpi);
-          SendMessageW(control, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(needed), 0);
-        }
+      case TControlKind::WidthList:
+        height = LayoutList(control, design.Kind, height, dpi, font);
         break;
-      }
       default:
         break;
     }

@@ -55,6 +55,9 @@ class TControlTable {
     HWND Frame;  // a group box's frame with its caption
     HICON Icon;  // the picture of an icon control, loaded for the DPI
   };
+  void LoadProgramIcon(TEntry& entry, int size);
+  int LayoutList(HWND list, TComponentKind kind, int field, UINT dpi, HFONT font);
+
   std::vector<TEntry> entries_;
   std::vector<std::pair<HWND, TListRows>> list_rows_;
 };

@@ -1,7 +1,7 @@
 #pragma once
-// A form with recording dialogs and events (support/fake_dialogs.h), in a throw-away folder that stands for the program's
-// folder (the settings file lies there), with a throw-away registry store (on POSIX the desktop's
-// configuration and data folders are in the folder too).
+// A form with recording dialogs and events (support/fake_dialogs.h), in a throw-away folder that
+// stands for the program's folder (the settings file lies there), with a throw-away registry store
+// (on POSIX the desktop's configuration and data folders are in the folder too).
 #include <gtest/gtest.h>
 
 #include <memory>

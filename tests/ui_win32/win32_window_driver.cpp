@@ -18,7 +18,8 @@ constexpr WORD kVirtualKeys[] = {VK_TAB,  VK_RETURN, VK_ESCAPE, VK_LEFT,  VK_RIG
 std::string Utf8(const std::wstring& text) {
   if (text.empty()) return {};
   const int size = static_cast<int>(text.size());
-  const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+  const int length =
+      WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
   std::string bytes(static_cast<std::size_t>(length), '\0');
   WideCharToMultiByte(CP_UTF8, 0, text.data(), size, bytes.data(), length, nullptr, nullptr);
   return bytes;
@@ -27,7 +28,8 @@ std::string Utf8(const std::wstring& text) {
 SIZE TextExtent(HWND control) {
   const std::wstring text = WindowText(control);
   HDC dc = GetDC(control);
-  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  HGDIOBJ old =
+      SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
   SIZE extent{};
   GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
   SelectObject(dc, old);
@@ -176,7 +178,9 @@ void TWin32WindowDriver::SelectAll(const char* name) {
 
 void TWin32WindowDriver::CloseWindow() { SendMessageW(window_.Handle(), WM_CLOSE, 0, 0); }
 
-std::string TWin32WindowDriver::Text(const char* name) const { return ToAnsi(WindowText(Find(name))); }
+std::string TWin32WindowDriver::Text(const char* name) const {
+  return ToAnsi(WindowText(Find(name)));
+}
 
 std::string TWin32WindowDriver::Caption(const char* name) const {
   return Utf8(WindowText(Find(name)));
@@ -304,7 +308,8 @@ bool TWin32WindowDriver::AboutTextFits(const char* name) const {
   const RECT place = area;
   const std::wstring text = WindowText(control);
   HDC dc = GetDC(control);
-  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  HGDIOBJ old =
+      SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
             DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
   SelectObject(dc, old);

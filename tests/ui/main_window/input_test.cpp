@@ -14,7 +14,10 @@ TEST_F(InputTest, APastedDescriptionKeepsEveryCharacter) {
   Display();
   QPlainTextEdit* memo = Find<QPlainTextEdit>("Memo1");
   memo->setPlainText(QStringLiteral("no\u00A0break\nnext"));  // as pasted
-  EXPECT_EQ(form_->Memo1.Text(), "no\xC2\xA0" "break\r\nnext") << "every character kept";
+  EXPECT_EQ(form_->Memo1.Text(),
+            "no\xC2\xA0"
+            "break\r\nnext")
+      << "every character kept";
 }
 
 }  // namespace

@@ -22,9 +22,9 @@
 namespace routemill {
 namespace {
 
-constexpr Qt::Key kQtKeys[] = {Qt::Key_Tab,  Qt::Key_Return, Qt::Key_Escape, Qt::Key_Left,
-                               Qt::Key_Right, Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Home,
-                               Qt::Key_End,  Qt::Key_PageUp, Qt::Key_Backspace};
+constexpr Qt::Key kQtKeys[] = {Qt::Key_Tab,   Qt::Key_Return, Qt::Key_Escape,   Qt::Key_Left,
+                               Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Home,
+                               Qt::Key_End,   Qt::Key_PageUp, Qt::Key_Backspace};
 
 Qt::Key QtKey(TKey key) { return kQtKeys[static_cast<int>(key)]; }
 
@@ -42,7 +42,8 @@ bool SavePicture(QWidget& window, const std::string& file) {
   const QString folder = QStringLiteral(ROUTEMILL_BUILD_DIR "/screenshots");
   QDir().mkpath(folder);
   const QPixmap picture = window.grab();
-  return !picture.isNull() && picture.save(folder + QLatin1Char('/') + QString::fromStdString(file));
+  return !picture.isNull() &&
+         picture.save(folder + QLatin1Char('/') + QString::fromStdString(file));
 }
 
 class TQtWindowDriver : public TWindowDriver {
@@ -115,9 +116,7 @@ class TQtWindowDriver : public TWindowDriver {
   }
   bool Enabled(const char* name) const override { return Find(name)->isEnabled(); }
   bool Shown(const char* name) const override { return !Find(name)->isHidden(); }
-  bool Checked(const char* name) const override {
-    return Find<QAbstractButton>(name)->isChecked();
-  }
+  bool Checked(const char* name) const override { return Find<QAbstractButton>(name)->isChecked(); }
   int Value(const char* name) const override {
     if (auto* slider = Find<QSlider>(name)) return slider->value();
     return Find<QComboBox>(name)->currentIndex();
