@@ -1,20 +1,23 @@
-// The window's controls with their designed names, places, sizes, captions and tab order.
-#include "ui_win32/sdi_app_window_layout.h"
+#include "form/window_design.h"
+
+#include <algorithm>
+
+#include "form/user_dialogs.h"
 
 namespace routemill {
 namespace {
 
-using enum TControlKind;
+using enum TComponentKind;
 
-// Of two siblings the earlier lies above the later: a shown panel lies over both group boxes.
-constexpr TControlDesign kControls[] = {
-    {"Panel1", Panel, nullptr, 40, 207, 265, 129, nullptr},
-    {"Panel2", Panel, nullptr, 24, 88, 284, 129, nullptr},
-    {"Button5", PushButton, nullptr, 8, 416, 89, 17, "About"},
-    {"Button4", PushButton, nullptr, 137, 416, 89, 17, "Exit"},
-    {"Button3", PushButton, nullptr, 232, 416, 89, 17, "Convert"},
-    {"GroupBox1", Group, nullptr, 8, 8, 313, 121, "Files"},
+// Stacking order bottom to top: a shown panel lies over both group boxes.
+constexpr TComponentDesign kMainComponents[] = {
     {"GroupBox2", Group, nullptr, 8, 135, 313, 275, "Settings"},
+    {"GroupBox1", Group, nullptr, 8, 8, 313, 121, "Files"},
+    {"Button3", PushButton, nullptr, 232, 416, 89, 17, "Convert"},
+    {"Button4", PushButton, nullptr, 137, 416, 89, 17, "Exit"},
+    {"Button5", PushButton, nullptr, 8, 416, 89, 17, "About"},
+    {"Panel2", Panel, nullptr, 24, 88, 284, 129, nullptr},
+    {"Panel1", Panel, nullptr, 40, 207, 265, 129, nullptr},
 
     {"Label1", Label, "GroupBox1", 16, 26, 45, 13, "Input File"},
     {"Edit1", Edit, "GroupBox1", 16, 40, 249, 21, nullptr},
@@ -56,7 +59,7 @@ constexpr TControlDesign kControls[] = {
 };
 
 // The window's groups and panels in their tab order, each with its controls in theirs.
-constexpr const char* kTabOrder[] = {
+constexpr const char* kMainTabOrder[] = {
     "Edit1",     "Edit2",     "Button1",   "Button2",   "CheckBox3", "CheckBox5",  // Files
     "Edit3",     "Edit5",     "ColorBox1", "ComboBox1", "Memo1",     "CheckBox1",  // Settings
     "CheckBox2", "TrackBar1", "CheckBox4", "CheckBox6",                            //
@@ -65,10 +68,50 @@ constexpr const char* kTabOrder[] = {
     "Button6",   "Edit4",     "Edit6",                                             // name panel
 };
 
+constexpr TComponentDesign kAboutComponents[] = {
+    {"Panel1", SunkenPanel, nullptr, 8, 8, 185, 225, nullptr},
+    {"OKButton", DefaultButton, nullptr, 8, 239, 185, 18, "OK"},
+    {"ProductName", Label, "Panel1", 55, 8, 74, 13, "Routemill"},
+    {"Author", Label, "Panel1", 55, 27, 88, 13, "Routemill-Team"},
+    {"Comments", WrappedLabel, "Panel1", 8, 135, 169, 82,
+     "Dieses Programm konvertiert .trk Dateien, die Trackinginformationen eines "
+     "Navigationssystems (z.B. GoPal) enthalten, in .kml Dateien die in GoogleEarth importiert "
+     "werden können."},
+    {"Image1", Icon, "Panel1", 8, 8, 41, 32, nullptr},
+    {"Label1", WrappedLabel, "Panel1", 8, 53, 169, 39,
+     "Der Programmierer kann für keinerlei Schäden haftbar gemacht werden!"},
+    {"Label2", WrappedLabel, "Panel1", 8, 98, 169, 31,
+     "Sie benutzen dieses Programm auf eigene Gefahr!"},
+};
+
+constexpr const char* kAboutTabOrder[] = {"OKButton"};
+
+constexpr TWindowDesign kMainWindow{"SDIAppForm",    kApplicationTitle, 329, 441, "Tahoma", 8,
+                                    kMainComponents, kMainTabOrder};
+constexpr TWindowDesign kAboutBox{
+    "AboutBox", "Info über Routemill", 201,           265, "MS Sans Serif",
+    8,          kAboutComponents,      kAboutTabOrder};
+
 }  // namespace
 
-std::span<const TControlDesign> MainWindowControls() { return kControls; }
+const TWindowDesign& MainWindowDesign() { return kMainWindow; }
+const TWindowDesign& AboutBoxDesign() { return kAboutBox; }
 
-std::span<const char* const> MainWindowTabOrder() { return kTabOrder; }
+TBounds FittedBounds(TBounds designed, int needed_width, int needed_height, int parent_width) {
+  TBounds fitted = designed;
+  fitted.Width = std::max(designed.Width, needed_width);
+  fitted.Height = std::max(designed.Height, needed_height);
+  const int overflow = fitted.Left + fitted.Width - (parent_width - kParentEdgeMargin);
+  if (fitted.Width > designed.Width && overflow > 0)
+    fitted.Left = std::max(0, fitted.Left - overflow);
+  return fitted;
+}
+
+const TComponentDesign* FindComponent(const TWindowDesign& design, std::string_view name) {
+  for (const TComponentDesign& component : design.Components) {
+    if (name == component.Name) return &component;
+  }
+  return nullptr;
+}
 
 }  // namespace routemill
