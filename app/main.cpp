@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/display_check.h"
 #include "app/face_loader.h"
 #include "app/test_seam.h"
 #include "form/sdi_app_form.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
   // window would vanish as soon as the loop starts, so the program ends here.
   if (SDIAppForm.IsEndRequested()) return 0;
 
+  ExitUnlessDisplay();
   face.Face().RunWindow(SDIAppForm, [&](TFormEvents& window) -> TFormEvents& {
     return test_seam ? test_seam->Events(&window) : window;
   });
