@@ -16,7 +16,9 @@ work=$(mktemp -d)
 fail() { echo "FAILED: $*"; exit 1; }
 trap 'rm -rf "$work"' EXIT
 
-deb=$("$source/scripts/package-deb.sh" "$work/package" | tail -n 1) || fail "package-deb.sh"
+# Without the debug symbols' package, which nothing here looks at: a tenth less time.
+deb=$(DEB_BUILD_OPTIONS="parallel=4 noddebs" "$source/scripts/package-deb.sh" "$work/package" |
+  tail -n 1) || fail "package-deb.sh"
 [ "$deb" = "$work/package/routemill_${version}_$(dpkg-architecture -q DEB_HOST_ARCH).deb" ] ||
   fail "package-deb.sh wrote $deb"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package is not of version $version"
