@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/display_check.h"
 #include "platform/settings_folder.h"
 
 namespace routemill {
@@ -23,6 +24,7 @@ TFaceLoader::~TFaceLoader() { face_.reset(); }
 
 TFace& TFaceLoader::Face() {
   if (face_) return *face_;
+  ExitUnlessDisplay();  // Qt would abort without a display; say what works without one
   module_ = ::dlopen(module_path_.c_str(), RTLD_NOW | RTLD_LOCAL);
   void* factory = module_ ? ::dlsym(module_, kFaceFactoryName) : nullptr;
   if (!factory) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows delivery, under Wine:
-#   delivery.sh zip <zip> <routemill.exe> <cmake>
-#     The zip holds exactly the built routemill.exe and README.txt, a readme in CR LF lines.
-#   delivery.sh installer <setup.exe> <routemill.exe> <fixtures folder> <version>
+#   delivery.sh zip <zip> <routemill.exe> <cmake> <LICENSE>
+#     The zip holds exactly the built routemill.exe, README.txt and LICENSE.txt, text files in
+#     CR LF lines, the licence the given one.
+#   delivery.sh installer <setup.exe> <routemill.exe> <fixtures folder> <version> <LICENSE>
 #     Once for each row of the table below: the silent installer puts the program into the user's
 #     programs folder, with a Start-menu link and an uninstall entry; the installed program
 #     converts a track and writes its settings beside itself; with a .trk association registered
@@ -17,21 +18,25 @@ trap 'rm -rf "$work"' EXIT
 
 case $case in
 zip)
-  zip=$2 exe=$3 cmake=$4
+  zip=$2 exe=$3 cmake=$4 licence=$5
   mkdir "$work/unpacked"
   (cd "$work/unpacked" && "$cmake" -E tar xf "$zip")
   entries=$(cd "$work/unpacked" && find . -mindepth 1 | sort | tr '\n' ' ')
-  [ "$entries" = "./README.txt ./routemill.exe " ] || fail "the zip holds: $entries"
+  [ "$entries" = "./LICENSE.txt ./README.txt ./routemill.exe " ] || fail "the zip holds: $entries"
   cmp "$exe" "$work/unpacked/routemill.exe" || fail "the zip's routemill.exe is not the built one"
-  readme=$work/unpacked/README.txt
-  [ -s "$readme" ] || fail "the readme is empty"
-  if grep -qv $'\r$' "$readme"; then fail "a line of the readme does not end in CR LF"; fi
-  [ "$(tail -c1 "$readme")" = "" ] || fail "the readme's last line has no line end"
-  if grep -q '@[A-Z_]*@' "$readme"; then fail "the readme holds an unreplaced @...@ name"; fi
+  for text in README.txt LICENSE.txt; do
+    file=$work/unpacked/$text
+    [ -s "$file" ] || fail "$text is empty"
+    if grep -qv $'\r$' "$file"; then fail "a line of $text does not end in CR LF"; fi
+    [ "$(tail -c1 "$file")" = "" ] || fail "the last line of $text has no line end"
+    if grep -q '@[A-Z_]*@' "$file"; then fail "$text holds an unreplaced @...@ name"; fi
+  done
+  tr -d '\r' <"$work/unpacked/LICENSE.txt" | cmp - "$licence" || fail "LICENSE.txt is not the licence"
+  grep -q 'LICENSE.txt' "$work/unpacked/README.txt" || fail "the readme does not name the licence"
   ;;
 
 installer)
-  setup=$2 exe=$3 fixtures=$4 version=$5
+  setup=$2 exe=$3 fixtures=$4 version=$5 licence=$6
   export WINEDLLOVERRIDES="winemenubuilder.exe=d"  # the link makes no menu entry in the home folder
   quietly() { timeout 60 "$@" </dev/null >>"$work/wine.log" 2>&1; }
   windows_folder() { timeout 60 wine cmd /c echo "%$1%" </dev/null 2>/dev/null | tr -d '\r'; }
@@ -66,6 +71,7 @@ installer)
     quietly wine "$setup" /S || fail "the installer failed"
     cmp "$exe" "$dir/routemill.exe" || fail "the installed routemill.exe is not the built one"
     [ -f "$dir/Uninstall.exe" ] || fail "no uninstaller in $win_dir"
+    tr -d '\r' <"$dir/LICENSE.txt" | cmp - "$licence" || fail "no licence beside the program"
     grep -aqF "$win_dir\\routemill.exe" "$menu/Routemill.lnk" ||
       fail "no Start-menu link to the installed program"
     entry=(
