@@ -5,7 +5,8 @@
 # The package holds every expected file and names Debian packages as its dependencies. Unpacked
 # into a scratch root, the installed program converts a track in automatic mode (unattended,
 # through its test seam) into the same KML as the built program, and finds its Qt face in the
-# installed module folder; an installed command-line converter converts the track the same way.
+# installed module folder; an installed command-line converter converts the track the same way,
+# and into GPX with its formats module from the same folder.
 set -euo pipefail
 cpack=$1 build=$2 fixtures=$3 built=$4 built_face=$5
 shift 5
@@ -63,4 +64,8 @@ if [ -e "$converter" ]; then
   timeout 60 "$converter" "$work/by-converter/$track.trk" </dev/null || fail "the converter failed"
   cmp "$work/by-installed/$track.kml" "$work/by-converter/$track.kml" ||
     fail "the installed converter wrote another KML than the installed program"
+  # KMZ and GPX are written by the formats module, found in the installed module folder.
+  timeout 60 "$converter" --format gpx "$work/by-converter/$track.trk" </dev/null ||
+    fail "the installed converter did not write GPX"
+  grep -q '<trkpt ' "$work/by-converter/$track.gpx" || fail "the installed converter's GPX has no points"
 fi
