@@ -40,8 +40,8 @@ TLoadedWriters LoadModule() {
 const TModuleWriters& ModuleWriters(const TOutputFormat& format) {
   static const TLoadedWriters loaded = LoadModule();
   if (const auto* error = std::get_if<std::string>(&loaded)) {
-    throw EFormatsModuleError(std::string(format.Label) + " is written by a module that cannot be " +
-                              "loaded: " + *error);
+    throw EFormatsModuleError(std::string(format.Label) +
+                              " is written by a module that cannot be loaded: " + *error);
   }
   return *std::get<const TModuleWriters*>(loaded);
 }

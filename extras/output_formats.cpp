@@ -10,12 +10,13 @@ TTrackLineCounts WriteKmlFile(TFormatJob& job);
 
 namespace {
 
+constexpr TFormatWriter KmzInModule = WriteWithModule<&TModuleWriters::Kmz>;
+constexpr TFormatWriter GpxInModule = WriteWithModule<&TModuleWriters::Gpx>;
+
 constexpr TOutputFormat kOutputFormats[] = {
     {"kml", "KML", ".kml", {.Times = true, .Segments = true, .SpeedColors = true}, WriteKmlFile},
-    {"kmz", "KMZ", ".kmz", {.Times = true, .Segments = true, .SpeedColors = true},
-     WriteWithModule<&TModuleWriters::Kmz>},
-    {"gpx", "GPX", ".gpx", {.Times = true, .Segments = true, .SpeedColors = false},
-     WriteWithModule<&TModuleWriters::Gpx>},
+    {"kmz", "KMZ", ".kmz", {.Times = true, .Segments = true, .SpeedColors = true}, KmzInModule},
+    {"gpx", "GPX", ".gpx", {.Times = true, .Segments = true, .SpeedColors = false}, GpxInModule},
 };
 
 }  // namespace

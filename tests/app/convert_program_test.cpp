@@ -273,10 +273,10 @@ TEST_F(ConverterTest, AConversionLoadsTheLibrariesOfItsFormatOnly) {
       {"kml", false}, {"kmz", true}, {"gpx", true}};
   for (const auto& [format, module] : formats_loading_the_module) {
     SCOPED_TRACE(format);
-    const testing::ProgramRun run = testing::RunProgram(
-        {{Path("routemill-convert"), "--format", format, kShortTrack},
-         folder_.Root().string(),
-         {{"XDG_CONFIG_HOME", Path("config")}, {"LD_DEBUG", "files"}}});
+    const testing::ProgramRun run =
+        testing::RunProgram({{Path("routemill-convert"), "--format", format, kShortTrack},
+                             folder_.Root().string(),
+                             {{"XDG_CONFIG_HOME", Path("config")}, {"LD_DEBUG", "files"}}});
     ASSERT_EQ(run.exit_status, 0) << run.err;
     ASSERT_THAT(run.err, HasSubstr("file=libstdc++.so")) << "the loader did not report";
     for (const char* file : {"routemill-formats.so", "libzip.so", "libxml2.so"}) {
@@ -379,8 +379,7 @@ TEST_F(ConverterTest, SettingsComeFromTheWindowsFileAnotherFileOrTheDefaults) {
   EXPECT_EQ(Read("other.ini"), "[googleearth]\ndirname=Other\neah=1\n");
   EXPECT_THAT(folder_.Entries(),
               ElementsAre("maps", "other.ini", "routemill-convert", "routemill-formats.so",
-                          "routemill.ini", "track20080703_173036.kml",
-                          "track20080703_173036.trk"));
+                          "routemill.ini", "track20080703_173036.kml", "track20080703_173036.trk"));
 }
 
 // Installed in a folder that takes no new files, the window keeps its settings in the user's
