@@ -1,19 +1,22 @@
 // The table of the output formats. A format is a writer in a file of its own
-// (<name>_format.cpp) and a row here.
+// (<name>_format.cpp) and a row here. A format that needs a library of its own has its writer in
+// the formats module (format_module.h), reached through WriteWithModule.
+#include "extras/format_module.h"
 #include "extras/output_format.h"
 
 namespace routemill {
 
 TTrackLineCounts WriteKmlFile(TFormatJob& job);
-TTrackLineCounts WriteKmzFile(TFormatJob& job);
-TTrackLineCounts WriteGpxFile(TFormatJob& job);
 
 namespace {
 
+constexpr TFormatWriter KmzInModule = WriteWithModule<&TModuleWriters::Kmz>;
+constexpr TFormatWriter GpxInModule = WriteWithModule<&TModuleWriters::Gpx>;
+
 constexpr TOutputFormat kOutputFormats[] = {
     {"kml", "KML", ".kml", {.Times = true, .Segments = true, .SpeedColors = true}, WriteKmlFile},
-    {"kmz", "KMZ", ".kmz", {.Times = true, .Segments = true, .SpeedColors = true}, WriteKmzFile},
-    {"gpx", "GPX", ".gpx", {.Times = true, .Segments = true, .SpeedColors = false}, WriteGpxFile},
+    {"kmz", "KMZ", ".kmz", {.Times = true, .Segments = true, .SpeedColors = true}, KmzInModule},
+    {"gpx", "GPX", ".gpx", {.Times = true, .Segments = true, .SpeedColors = false}, GpxInModule},
 };
 
 }  // namespace

@@ -41,7 +41,10 @@ std::vector<std::string> SplitCrLf(const std::string& text) {
 
 class ConverterTest : public ::testing::Test {
  protected:
-  void SetUp() override { fs::copy_file(ROUTEMILL_CONVERTER, folder_.Path("routemill-convert")); }
+  void SetUp() override {
+    fs::copy_file(ROUTEMILL_CONVERTER, folder_.Path("routemill-convert"));
+    fs::copy_file(ROUTEMILL_FORMATS_MODULE, folder_.Path("routemill-formats.so"));
+  }
 
   std::string Path(const std::string& name) const { return folder_.Path(name); }
 
@@ -296,6 +299,48 @@ TEST_F(ConverterTest, TheExtrasReachTheConversion) {
   }
 }
 
+// The dynamic loader's report of the files it loads (LD_DEBUG=files) shows that the formats
+// module and the libraries of its writers (KMZ: libzip, GPX: libxml2) are loaded only for a
+// format of the module.
+TEST_F(ConverterTest, AConversionLoadsTheLibrariesOfItsFormatOnly) {
+  AddTrack(kShortTrack);
+  const std::pair<const char*, bool> formats_loading_the_module[] = {
+      {"kml", false}, {"kmz", true}, {"gpx", true}};
+  for (const auto& [format, module] : formats_loading_the_module) {
+    SCOPED_TRACE(format);
+    const testing::ProgramRun run =
+        testing::RunProgram({{Path("routemill-convert"), "--format", format, kShortTrack},
+                             folder_.Root().string(),
+                             {{"XDG_CONFIG_HOME", Path("config")}, {"LD_DEBUG", "files"}}});
+    ASSERT_EQ(run.exit_status, 0) << run.err;
+    ASSERT_THAT(run.err, HasSubstr("file=libstdc++.so")) << "the loader did not report";
+    for (const char* file : {"routemill-formats.so", "libzip.so", "libxml2.so"}) {
+      const bool loaded = run.err.find(std::string("file=") + file) != std::string::npos ||
+                          run.err.find(std::string("/") + file) != std::string::npos;
+      EXPECT_EQ(loaded, module) << file;
+    }
+  }
+}
+
+// Without its module the converter still writes KML; a track asked for in a format of the module
+// fails with the reason, the others are tried all the same.
+TEST_F(ConverterTest, WithoutTheFormatsModuleOnlyItsFormatsFail) {
+  fs::remove(Path("routemill-formats.so"));
+  AddTrack(kShortTrack);
+  AddTrack(kNullTrack, kNullTrack);
+  const testing::ProgramRun kmz = Convert({"--format", "kmz", kShortTrack, kNullTrack});
+  EXPECT_EQ(kmz.exit_status, 1);
+  for (const char* track : {kShortTrack, kNullTrack}) {
+    EXPECT_THAT(kmz.err, HasSubstr(std::string("routemill-convert: ") + track +
+                                   ": KMZ is written by a module that cannot be loaded: "));
+  }
+  EXPECT_THAT(kmz.err, AllOf(HasSubstr("routemill-formats.so"), HasSubstr("2 of ")));
+  EXPECT_FALSE(Exists("track20080703_173036.kmz"));
+  const testing::ProgramRun kml = Convert({kShortTrack});
+  EXPECT_EQ(kml.exit_status, 0) << kml.err;
+  EXPECT_THAT(Read("track20080703_173036.kml"), EndsWith("</kml>\r\n"));
+}
+
 TEST_F(ConverterTest, AColourIsANameOfTheListAHexTripletOrAStoredNumber) {
   AddTrack(kShortTrack);
   struct Case {
@@ -368,8 +413,8 @@ TEST_F(ConverterTest, SettingsComeFromTheWindowsFileAnotherFileOrTheDefaults) {
             "[regexp]\nfilexpr=^(.*)\\.trk\nfilecon=$1-window.kml\n");
   EXPECT_EQ(Read("other.ini"), "[googleearth]\ndirname=Other\neah=1\n");
   EXPECT_THAT(folder_.Entries(),
-              ElementsAre("maps", "other.ini", "routemill-convert", "routemill.ini",
-                          "track20080703_173036.kml", "track20080703_173036.trk"));
+              ElementsAre("maps", "other.ini", "routemill-convert", "routemill-formats.so",
+                          "routemill.ini", "track20080703_173036.kml", "track20080703_173036.trk"));
 }
 
 // Installed in a folder that takes no new files, the window keeps its settings in the user's

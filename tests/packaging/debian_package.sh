@@ -8,7 +8,8 @@
 # entry and manual pages pass their validators. Unpacked into a scratch root, the installed
 # program converts a track in automatic mode (unattended, through its test seam) into the same
 # KML as the built program, and finds its Qt face in the installed module folder; the installed
-# command-line converter converts the track the same way.
+# command-line converter converts the track the same way, and into GPX with its formats module
+# from the same folder.
 set -euo pipefail
 source=$1 version=$2 fixtures=$3 built=$4 built_face=$5
 shift 5
@@ -27,8 +28,10 @@ contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for file in "$@" usr/share/doc/routemill/copyright usr/share/doc/routemill/changelog.gz; do
   grep -qxF "./$file" <<<"$contents" || fail "the package holds no /$file"
 done
-grep -qx './usr/lib/[^/]*/routemill/routemill-qt.so' <<<"$contents" ||
-  fail "the package holds no Qt face below its library folder"
+for module in routemill-qt routemill-formats; do
+  grep -qx "./usr/lib/[^/]*/routemill/$module.so" <<<"$contents" ||
+    fail "the package holds no $module.so below its library folder"
+done
 depends=$(dpkg-deb -f "$deb" Depends | sed 's/ *([^)]*)//g; s/, */\n/g')
 for package in fonts-wine libc6 libpcre2-8-0 libqt6widgets6 qt6-qpa-plugins; do
   grep -qxF "$package" <<<"$depends" || fail "the package does not depend on $package"
@@ -93,3 +96,7 @@ timeout 60 "$root/usr/bin/routemill-convert" "$work/by-converter/$track.trk" </d
   fail "the converter failed"
 cmp "$work/by-installed/$track.kml" "$work/by-converter/$track.kml" ||
   fail "the installed converter wrote another KML than the installed program"
+# KMZ and GPX are written by the formats module, found in the installed module folder.
+timeout 60 "$root/usr/bin/routemill-convert" --format gpx "$work/by-converter/$track.trk" </dev/null ||
+  fail "the installed converter did not write GPX"
+grep -q '<trkpt ' "$work/by-converter/$track.gpx" || fail "the installed converter's GPX has no points"
