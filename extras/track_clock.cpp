@@ -35,7 +35,7 @@ std::int64_t TTrackClock::Next(std::string_view hhmmss) {
   }
   if (!previous_ && name_seconds_of_day_)
     day_ += NearestDayOffset(*seconds, *name_seconds_of_day_);
-  if (previous_ && *seconds < *previous_) ++day_;
+  if (previous_ && *seconds < *previous_ && !IsStepBack(*seconds - *previous_)) ++day_;
   previous_ = seconds;
   return day_ * kSecondsPerDay + *seconds;
 }

@@ -6,8 +6,9 @@
 
 namespace routemill {
 
-// Counts the records' times of day on from the day the track began: a time of day smaller than
-// the one before it means the next day. Times are seconds since 1970-01-01T00:00:00Z.
+// Counts the records' times of day on from the day the track began: a time of day twelve hours
+// or more before the one before it means the next day; one less far back (a damaged record's)
+// keeps the day. Times are seconds since 1970-01-01T00:00:00Z.
 class TTrackClock {
  public:
   // first_day: days since 1970-01-01 of the track's first record. GoPal writes the records' times

@@ -34,6 +34,13 @@ std::int64_t DaysSinceEpoch(const TTrackDate& date);
 // may be left out, so "5" is 00:00:05. Nothing for a text that is no time of day.
 std::optional<int> SecondsOfDay(std::string_view hhmmss);
 
+// Whether a record whose time of day lies seconds_later after the one before it (negative when
+// before it) stepped back in time: by less than twelve hours. A step back of twelve hours or
+// more is taken as the next day.
+inline bool IsStepBack(int seconds_later) {
+  return seconds_later < 0 && -seconds_later < kSecondsPerDay / 2;
+}
+
 // The UTC text of a point in time counted in seconds from 1970-01-01T00:00:00Z, as KML and GPX
 // write it: "2008-07-03T15:30:36Z".
 std::string UtcTimeText(std::int64_t seconds_since_epoch);

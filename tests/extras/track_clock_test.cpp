@@ -22,13 +22,23 @@ std::vector<std::string> TimesOf(TTrackClock clock, const std::vector<std::strin
   return texts;
 }
 
-TEST(TrackClock, ASmallerTimeOfDayIsTheNextDay) {
+TEST(TrackClock, ATimeOfDayTwelveHoursOrMoreBackIsTheNextDay) {
   const TTrackClock clock(DaysSinceEpoch({2024, 2, 28}));
-  EXPECT_THAT(TimesOf(clock, {"235958", "235959", "235959", "0", "1", "120000", "115959"}),
+  EXPECT_THAT(TimesOf(clock, {"235958", "235959", "235959", "0", "1", "120001", "1"}),
               ElementsAreArray({"2024-02-28T23:59:58Z", "2024-02-28T23:59:59Z",
                                 "2024-02-28T23:59:59Z", "2024-02-29T00:00:00Z",
-                                "2024-02-29T00:00:01Z", "2024-02-29T12:00:00Z",
-                                "2024-03-01T11:59:59Z"}));
+                                "2024-02-29T00:00:01Z", "2024-02-29T12:00:01Z",
+                                "2024-03-01T00:00:01Z"}));
+}
+
+// A damaged record's time a little before the one before it is no day later, and the records
+// after it keep their day.
+TEST(TrackClock, AStepBackOfLessThanTwelveHoursKeepsTheDay) {
+  const TTrackClock clock(DaysSinceEpoch({2024, 2, 28}));
+  EXPECT_THAT(TimesOf(clock, {"120000", "120001", "120000", "120002", "000003", "120002"}),
+              ElementsAreArray({"2024-02-28T12:00:00Z", "2024-02-28T12:00:01Z",
+                                "2024-02-28T12:00:00Z", "2024-02-28T12:00:02Z",
+                                "2024-02-28T00:00:03Z", "2024-02-28T12:00:02Z"}));
 }
 
 // The name holds the local time at which the track began, the records UTC: the first record lies
