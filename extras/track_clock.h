@@ -20,7 +20,8 @@ class TTrackClock {
                        std::optional<int> name_seconds_of_day = std::nullopt);
 
   // The point in time of the next record, whose field 2 is hhmmss. Raises
-  // EConversionOptionError when the text is no time of day.
+  // EConversionOptionError when the text is no time of day, or when the point in time falls
+  // outside the years kFirstYear to kLastYear (extras/track_date.h).
   std::int64_t Next(std::string_view hhmmss);
 
  private:

@@ -24,7 +24,11 @@ struct TTrackNameStart {
 // with the time of day that may follow them. Nothing when the name holds no date.
 std::optional<TTrackNameStart> TrackStartOfFileName(std::string_view path);
 
-// Whether the date exists in the Gregorian calendar.
+// The years a date may have: those every xsd:dateTime can be written in, four digits.
+inline constexpr int kFirstYear = 1;
+inline constexpr int kLastYear = 9999;
+
+// Whether the date exists in the Gregorian calendar, in the years kFirstYear to kLastYear.
 bool IsValidDate(const TTrackDate& date);
 
 // Days from 1970-01-01 to the date.

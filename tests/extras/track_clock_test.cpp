@@ -64,6 +64,33 @@ TEST(TrackClock, FirstDayNearestToTheNamesLocalTime) {
   EXPECT_EQ(UtcTimeText(TTrackClock(day).Next("223005")), "2008-07-12T22:30:05Z");
 }
 
+// Every time written must be an xsd:dateTime of the years 1 to 9999.
+TEST(TrackClock, ATimeBeforeTheYearOneOrAfter9999Raises) {
+  struct Case {
+    TTrackDate name_date;
+    const char* name_time;
+    std::vector<std::string> records;
+    std::optional<std::string> last_when;  // nothing: raises
+  };
+  const Case cases[] = {
+      {{1, 1, 1}, "003000", {"223005"}, std::nullopt},
+      {{1, 1, 1}, "003000", {"003005"}, "0001-01-01T00:30:05Z"},
+      {{9999, 12, 31}, "235000", {"235959"}, "9999-12-31T23:59:59Z"},
+      {{9999, 12, 31}, "235000", {"235959", "000001"}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    TTrackClock clock(DaysSinceEpoch(c.name_date), SecondsOfDay(c.name_time));
+    try {
+      std::optional<std::string> when;
+      for (const std::string& record : c.records) when = UtcTimeText(clock.Next(record));
+      EXPECT_EQ(c.last_when, when) << c.records.back();
+    } catch (const EConversionOptionError& error) {
+      EXPECT_EQ(c.last_when, std::nullopt) << c.records.back();
+      EXPECT_THAT(error.what(), HasSubstr("years 1 to 9999"));
+    }
+  }
+}
+
 TEST(TrackClock, ATextThatIsNoTimeOfDayRaises) {
   TTrackClock clock;
   clock.Next("120000");
