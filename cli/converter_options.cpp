@@ -4,17 +4,21 @@
 #include <algorithm>
 #include <sstream>
 
+#include "cli/help_layout.h"
+#include "cli/option_checks.h"
 #include "cli/option_values.h"
 
 namespace routemill {
 namespace {
 
 constexpr const char* kFooter =
-    "A folder stands for every *.trk file in it (any letter case), in the order of their names.\n"
-    "The output goes next to each track, named by the naming rules of the settings, or into\n"
-    "the folder that --output names. The settings file is read, never written.\n"
-    "Exit status: 0 when every track was converted (or skipped by --no-clobber), 1 when some\n"
-    "failed (the others are converted all the same), 2 for a usage error.";
+    "A folder stands for every *.trk file in it (any letter case), in the order of\n"
+    "their names. The output goes next to each track, named by the naming rules of\n"
+    "the settings, or into the folder that --output names. The settings file is\n"
+    "read, never written.\n"
+    "Exit status: 0 when every track was converted (or skipped by --no-clobber),\n"
+    "1 when some failed (the others are converted all the same), 2 for a usage\n"
+    "error.";
 
 // The texts of the options as given, turned into values once all are read.
 struct TRawOptions {
@@ -40,10 +44,10 @@ void AddSettingsOptions(CLI::App& app, TConverterOptions& options, TRawOptions& 
                  "Line colour: a name of the window's colour list, #RRGGBB, or a colour number "
                  "as the settings file stores it");
   app.add_option("--transparency", raw.transparency, "0 opaque .. 255 fully transparent")
-      ->check(CLI::Range(0, 255));
-  app.add_option("--width", raw.width, "Line width")->check(CLI::PositiveNumber);
+      ->check(WholeNumberFrom(0, 255));
+  app.add_option("--width", raw.width, "Line width")->check(NumberAbove0());
   app.add_option("--height", raw.height, "Third coordinate: altitude, speed or clamped")
-      ->check(CLI::IsMember(ArgumentTexts(kHeightModeArguments)));
+      ->check(OneOf(ArgumentTexts(kHeightModeArguments)));
   app.add_flag("--no-extrude", options.Overrides.NoExtrude, "Do not extrude the line");
   auto* settings = app.add_option("--settings", options.SettingsFile,
                                   "Read the settings from this file instead of the window's")
@@ -60,15 +64,15 @@ void AddExtrasOptions(CLI::App& app, TRawOptions& raw) {
   auto* filter = app.add_flag("--filter", raw.filter, "Leave out records that cannot be real");
   app.add_option("--max-speed", raw.max_speed,
                  "Fastest believable speed for --filter, km/h (default 300)")
-      ->check(CLI::PositiveNumber)
+      ->check(NumberAbove0())
       ->needs(filter);
   app.add_option("--split-gap", raw.split_gap,
                  "Start a new line segment where records lie more than this many seconds apart")
-      ->check(CLI::NonNegativeNumber);
+      ->check(NumberFrom0());
   app.add_option("--format", raw.format, OutputFormatHelp())
-      ->check(CLI::IsMember(OutputFormatArgumentTexts()));
+      ->check(OneOf(OutputFormatArgumentTexts()));
   app.add_option("--color-by", raw.color_by, "Colour the line by: speed")
-      ->check(CLI::IsMember({"speed"}));
+      ->check(OneOf({"speed"}));
 }
 
 void AddRunOptions(CLI::App& app, TConverterOptions& options, TRawOptions& raw) {
@@ -77,7 +81,7 @@ void AddRunOptions(CLI::App& app, TConverterOptions& options, TRawOptions& raw) 
   app.add_flag("--recursive,-r", options.Recursive, "Take the tracks of subfolders too");
   app.add_flag("--no-clobber,-n", options.NoClobber, "Leave existing outputs as they are");
   app.add_option("--jobs,-j", options.Jobs, "Tracks converted at once (default: one per core)")
-      ->check(CLI::Range(1u, 1024u));
+      ->check(WholeNumberFrom(1, 1024));
   auto* quiet = app.add_flag("--quiet,-q", options.Quiet, "Print errors only");
   app.add_flag("--verbose,-v", options.Verbose, "Print a summary of every track")->excludes(quiet);
   app.add_option("TRACK|FOLDER", options.Inputs, "Track files and folders of tracks")->required();
@@ -127,6 +131,7 @@ TParsedCommandLine ParseConverterArguments(const std::vector<std::string>& argum
   AddRunOptions(app, options, raw);
   AddSettingsOptions(app, options, raw);
   AddExtrasOptions(app, raw);
+  FitHelpToColumns(app);
 
   TParsedCommandLine parsed;
   try {
