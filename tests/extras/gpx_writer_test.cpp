@@ -98,12 +98,14 @@ TEST(GpxWriter, TheOutputsErrorComesThrough) {
   TFailingOutput out;
   TGpxWriter writer(Settings(true), true, out);
   writer.BeginSegment(kNoSpeedClass);
+  ::testing::internal::CaptureStderr();
   try {
     for (int i = 0; i < 100000; ++i) writer.AddPoint({"3.198270", "43.330235", "236.6"}, i);
-    FAIL() << "no error";
+    ADD_FAILURE() << "no error";
   } catch (const EFCreateError& error) {
     EXPECT_STREQ(error.what(), "disk full");
   }
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "the message is ours alone";
 }
 
 }  // namespace
