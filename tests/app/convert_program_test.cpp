@@ -2,6 +2,7 @@
 // beside the settings file of the window program, converting copies of the fixture tracks.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -138,6 +139,46 @@ TEST_F(ConverterTest, AUsageErrorGivesStatusTwoAndConvertsNothing) {
   }
   EXPECT_FALSE(Exists("track20080703_173036.kml"));
   EXPECT_FALSE(Exists("one.kml"));
+}
+
+// A missing output folder is one usage error, not one error per track.
+TEST_F(ConverterTest, AMissingOutputFolderIsNamedOnce) {
+  AddTrack("a.trk");
+  AddTrack("b.trk");
+  AddTrack("c.trk");
+  Write("file", "");
+  struct Case {
+    const char* output;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"missing/", "routemill-convert: --output: the folder 'missing/' does not exist\n"},
+      {"file/", "routemill-convert: --output: the folder 'file/' is not a folder\n"},
+  };
+  for (const Case& c : cases) {
+    const testing::ProgramRun run = Convert({"-o", c.output, "a.trk", "b.trk", "c.trk"});
+    EXPECT_EQ(run.exit_status, 2);
+    EXPECT_EQ(run.err, c.message);
+  }
+}
+
+TEST_F(ConverterTest, AFifoIsNoRegularFile) {
+  ASSERT_EQ(::mkfifo(Path("pipe.trk").c_str(), 0600), 0);
+  const testing::ProgramRun run = Convert({"pipe.trk"});
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_THAT(run.err, HasSubstr("routemill-convert: pipe.trk: It is not a regular file.\n"));
+}
+
+// The summaries of -v that cannot be written are an error.
+TEST_F(ConverterTest, AFailedWriteToStdoutIsAnError) {
+  AddTrack(kShortTrack);
+  const testing::ProgramRun run = testing::RunProgram(
+      {{"/bin/sh", "-c", "exec \"$0\" -v \"$1\" >/dev/full", Path("routemill-convert"),
+        kShortTrack},
+       folder_.Root().string(),
+       {{"XDG_CONFIG_HOME", Path("config")}}});
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.err, "routemill-convert: cannot write to stdout: No space left on device\n");
 }
 
 TEST_F(ConverterTest, HelpAndVersionGoToStdoutWithStatusZero) {
