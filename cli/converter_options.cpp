@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "cli/color_names.h"
 #include "cli/help_layout.h"
 #include "cli/option_checks.h"
 #include "cli/option_values.h"
@@ -41,8 +42,11 @@ void AddSettingsOptions(CLI::App& app, TConverterOptions& options, TRawOptions& 
   app.add_option("--name", raw.name, "Name of the placemark (else the naming rule's)");
   app.add_option("--description", raw.description, "Description of the placemark");
   app.add_option("--color", raw.color,
-                 "Line colour: a name of the window's colour list, #RRGGBB, or a colour number "
-                 "as the settings file stores it");
+                 "Line colour: a name of the colour list (--list-colors), #RRGGBB, or a colour "
+                 "number as the settings file stores it")
+      ->check(CLI::Validator(
+          [](std::string& text) { return ColorOfArgument(text) ? "" : UnknownColorMessage(text); },
+          ""));
   app.add_option("--transparency", raw.transparency, "0 opaque .. 255 fully transparent")
       ->check(WholeNumberFrom(0, 255));
   app.add_option("--width", raw.width, "Line width")->check(NumberAbove0());
@@ -125,6 +129,11 @@ TParsedCommandLine ParseConverterArguments(const std::vector<std::string>& argum
   });
   app.set_version_flag("--version", "routemill-convert " ROUTEMILL_VERSION,
                        "Print the version and exit");
+  bool list_colors = false;
+  app.add_flag_callback(
+         "--list-colors", [&] { list_colors = true; throw CLI::Success(); },
+         "Print the names of the colour list and exit")
+      ->trigger_on_parse();
   TConverterOptions options;
   options.Jobs = std::max(default_jobs, 1u);
   TRawOptions raw;
@@ -141,6 +150,7 @@ TParsedCommandLine ParseConverterArguments(const std::vector<std::string>& argum
     parsed.Options = std::move(options);
   } catch (const CLI::ParseError& error) {
     std::ostringstream out, err;
+    if (list_colors) out << ColorListText();
     const int status = app.exit(error, out, err);
     parsed.Out = out.str();
     parsed.Err = err.str();

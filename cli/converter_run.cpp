@@ -75,7 +75,7 @@ void Report(const TPlannedConversion& conversion, const TConversionOutcome& outc
       console.Err(std::string(kProgram) + conversion.Input + ": " + outcome.Error);
       break;
     case TKind::kSkipped:
-      if (!options.Quiet) {
+      if (options.Verbose) {
         console.Err(std::string(kProgram) + conversion.Input + ": skipped, " +
                     conversion.Settings.OutputFile + " exists");
       }

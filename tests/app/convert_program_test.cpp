@@ -238,14 +238,14 @@ TEST_F(ConverterTest, NoClobberLeavesAnExistingOutputAndReportsIt) {
   Write("track20080703_173036.kml", "kept");
   const testing::ProgramRun run = Convert({"--no-clobber", kShortTrack, "new.trk"});
   EXPECT_EQ(run.exit_status, 0);
-  EXPECT_THAT(run.err, HasSubstr(std::string(kShortTrack) + ": skipped, " +
-                                 "track20080703_173036.kml exists"));
+  EXPECT_THAT(run.err, IsEmpty()) << "skipped tracks are named with -v only";
   EXPECT_EQ(Read("track20080703_173036.kml"), "kept");
   EXPECT_THAT(Read("new.kml"), HasSubstr("</kml>"));
 
-  const testing::ProgramRun quiet = Convert({"--no-clobber", "--quiet", kShortTrack});
-  EXPECT_EQ(quiet.exit_status, 0);
-  EXPECT_THAT(quiet.err, IsEmpty());
+  const testing::ProgramRun verbose = Convert({"--no-clobber", "-v", kShortTrack});
+  EXPECT_EQ(verbose.exit_status, 0);
+  EXPECT_THAT(verbose.err, HasSubstr(std::string(kShortTrack) + ": skipped, " +
+                                     "track20080703_173036.kml exists"));
 
   const testing::ProgramRun replacing = Convert({kShortTrack});
   EXPECT_EQ(replacing.exit_status, 0);
@@ -316,6 +316,9 @@ TEST_F(ConverterTest, AColourIsANameOfTheListAHexTripletOrAStoredNumber) {
       {"$FF", "FF0000FF"},
       {"-16777201", "FFF0F0F0"},
       {"Schalterfläche", "FFF0F0F0"},
+      {"Red", "FF0000FF"},
+      {"dark BLUE", "FF800000"},
+      {"button FACE", "FFF0F0F0"},
   };
   for (const Case& c : cases) {
     const testing::ProgramRun run = Convert({"--color", c.argument, "-o", "out.kml", kShortTrack});

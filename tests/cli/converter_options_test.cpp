@@ -1,12 +1,18 @@
 // The converter's command line read into its options.
 #include "cli/converter_options.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace routemill {
 namespace {
+
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 TParsedCommandLine Parse(std::vector<std::string> arguments) {
   return ParseConverterArguments(arguments, 3);
@@ -106,6 +112,21 @@ TEST(ConverterOptionsTest, ABadValueGetsAShortMessageOfItsOwn) {
   for (const char* width : {"0.5", "5", "1e3"}) {
     EXPECT_TRUE(Parse({"--width", width, "a.trk"}).Options) << width;
   }
+}
+
+TEST(ConverterOptionsTest, TheColourNamesAreListedOnRequestAndForAnUnknownName) {
+  const TParsedCommandLine list = Parse({"--list-colors"});
+  EXPECT_FALSE(list.Options);
+  EXPECT_EQ(list.ExitStatus, 0);
+  EXPECT_THAT(list.Out, AllOf(HasSubstr("Red "), HasSubstr(" Rot "), HasSubstr("#FF0000\n"),
+                              HasSubstr("Dark blue "), HasSubstr("Button face ")));
+  EXPECT_EQ(std::count(list.Out.begin(), list.Out.end(), '\n'), 50);
+
+  const TParsedCommandLine unknown = Parse({"--color", "Purpel", "a.trk"});
+  EXPECT_EQ(unknown.ExitStatus, kExitUsage);
+  EXPECT_THAT(unknown.Err, AllOf(StartsWith("routemill-convert: --color: 'Purpel' is no colour"),
+                                 HasSubstr("Black, Brown, "), HasSubstr("Purple"),
+                                 HasSubstr("--list-colors")));
 }
 
 TEST(ConverterOptionsTest, TheHelpFitsIn80Columns) {
