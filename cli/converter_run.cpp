@@ -13,6 +13,7 @@
 #include "cli/file_report.h"
 #include "cli/ordered_jobs.h"
 #include "cli/track_inputs.h"
+#include "cli/track_log_check.h"
 #include "convert/convert_command.h"
 #include "extras/output_options.h"
 
@@ -61,6 +62,9 @@ TConversionOutcome Convert(const TPlannedConversion& conversion, const TConverte
   stream.Workers = workers;
   stream.BytesRead = std::move(bytes_read);
   try {
+    if (!IsEmptyOrHoldsATrackRecord(conversion.Input)) {
+      return Failed("It is not a GoPal track log: no line is a track record.");
+    }
     return {
         TKind::kConverted, ConvertTrackFileWith(conversion.Settings, options.Extras, stream), {}};
   } catch (const std::exception& error) {

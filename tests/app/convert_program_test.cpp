@@ -169,6 +169,47 @@ TEST_F(ConverterTest, AFifoIsNoRegularFile) {
   EXPECT_THAT(run.err, HasSubstr("routemill-convert: pipe.trk: It is not a regular file.\n"));
 }
 
+// Other programs write *.trk files too: one without a single track record is refused and nothing
+// is written for it; an empty track gives the window's empty document.
+TEST_F(ConverterTest, AFileWithoutATrackRecordIsNoTrackLog) {
+  Write("passwd.trk", "root:x:0:0:root:/root:/bin/bash\nuser:x:1000:1000::/home/user:/bin/sh\n");
+  Write("blank.trk", "\r\n\r\n");
+  Write("last.trk", "header\r\n1, 100000, 8.100000, 50.100000, 120.5, 36, 7, 1.25, 9");
+  Write("empty.trk", "");
+  struct Case {
+    const char* track;
+    const char* output;
+    int exit_status;
+  };
+  const Case cases[] = {
+      {"passwd.trk", "passwd.kml", 1},
+      {"blank.trk", "blank.kml", 1},
+      {"last.trk", "last.kml", 0},  // a record on the last line, without a line break
+      {"empty.trk", "empty.kml", 0},
+  };
+  for (const Case& c : cases) {
+    const testing::ProgramRun run = Convert({c.track});
+    EXPECT_EQ(run.exit_status, c.exit_status) << c.track;
+    EXPECT_EQ(Exists(c.output), c.exit_status == 0) << c.track;
+    if (c.exit_status != 0) {
+      EXPECT_THAT(run.err, HasSubstr(std::string(c.track) + ": It is not a GoPal track log"));
+    }
+  }
+  // The window's program writes the same for the empty track.
+  const std::string empty_document = Read("empty.kml");
+  fs::copy_file(ROUTEMILL_EXECUTABLE, Path("routemill"));
+  fs::copy_file(ROUTEMILL_QT_FACE, Path("routemill-qt.so"));
+  fs::remove(Path("empty.kml"));
+  const testing::ProgramRun window =
+      testing::RunProgram({{Path("routemill"), "auto", Path("empty.trk")},
+                           folder_.Root().string(),
+                           {{"XDG_CONFIG_HOME", Path("config")},
+                            {"XDG_DATA_HOME", Path("data")},
+                            {"ROUTEMILL_TEST_LOG", Path("window.log")}}});
+  ASSERT_EQ(window.exit_status, 0);
+  EXPECT_EQ(Read("empty.kml"), empty_document);
+}
+
 // The summaries of -v that cannot be written are an error.
 TEST_F(ConverterTest, AFailedWriteToStdoutIsAnError) {
   AddTrack(kShortTrack);
