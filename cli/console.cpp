@@ -1,6 +1,7 @@
 #include "cli/console.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace routemill {
 namespace {
@@ -59,9 +60,10 @@ void TConsole::EndProgress() {
 void TConsole::WriteLine(std::FILE* stream, std::string_view line) {
   const std::lock_guard lock(mutex_);
   ClearLocked();
-  std::fwrite(line.data(), 1, line.size(), stream);
-  std::fputc('\n', stream);
-  std::fflush(stream);
+  errno = 0;
+  const bool written = std::fwrite(line.data(), 1, line.size(), stream) == line.size() &&
+                       std::fputc('\n', stream) != EOF && std::fflush(stream) == 0;
+  if (!written && stream == out_ && out_error_ == 0) out_error_ = errno != 0 ? errno : EIO;
   DrawLocked();
 }
 

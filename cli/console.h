@@ -28,6 +28,8 @@ class TConsole {
 
   // Writes the text and a line break.
   void Out(std::string_view line) { WriteLine(out_, line); }
+  // The error (errno) of the first write to stdout that failed, or 0.
+  int OutError() const { return out_error_; }
   void Err(std::string_view line) { WriteLine(err_, line); }
 
  private:
@@ -44,7 +46,8 @@ class TConsole {
   std::size_t total_files_ = 0;
   std::atomic<std::uint64_t> done_bytes_{0};
   std::atomic<std::size_t> done_files_{0};
-  std::atomic<std::int64_t> next_draw_{0};  // steady clock, in nanoseconds
+  std::atomic<std::int64_t> next_draw_{0};
+  int out_error_ = 0;  // steady clock, in nanoseconds
 };
 
 }  // namespace routemill

@@ -1,6 +1,8 @@
 #include "cli/converter_run.h"
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -11,6 +13,7 @@
 #include "cli/file_report.h"
 #include "cli/ordered_jobs.h"
 #include "cli/track_inputs.h"
+#include "cli/track_log_check.h"
 #include "convert/convert_command.h"
 #include "extras/output_options.h"
 
@@ -29,6 +32,23 @@ std::uint64_t SizeOf(const TPlannedConversion& conversion) {
   return error ? 0 : size;
 }
 
+bool IsThereButNoRegularFile(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+}
+
+// A usage error for an output folder that is not there: checked once, not for each track.
+std::optional<std::string> OutputFolderProblem(const TOutputTarget& target) {
+  if (target.Kind != TOutputTarget::TKind::kFolder) return std::nullopt;
+  std::error_code error;
+  if (std::filesystem::is_directory(target.Path, error)) return std::nullopt;
+  std::string bare = target.Path;
+  while (bare.size() > 1 && bare.ends_with('/')) bare.pop_back();
+  return "--output: the folder '" + target.Path + "' " +
+         (std::filesystem::exists(bare, error) ? "is not a folder" : "does not exist");
+}
+
 TConversionOutcome Failed(std::string error) { return {TKind::kFailed, {}, std::move(error)}; }
 
 // Converts one track; bytes_read learns of every block read.
@@ -36,11 +56,15 @@ TConversionOutcome Convert(const TPlannedConversion& conversion, const TConverte
                            unsigned workers, std::function<void(std::size_t)> bytes_read) {
   if (conversion.Error) return Failed(*conversion.Error);
   if (conversion.Skip) return {TKind::kSkipped, {}, {}};
+  if (IsThereButNoRegularFile(conversion.Input)) return Failed("It is not a regular file.");
   if (const auto message = CheckConversionFiles(conversion.Settings)) return Failed(*message);
   TTrackStreamOptions stream;
   stream.Workers = workers;
   stream.BytesRead = std::move(bytes_read);
   try {
+    if (!IsEmptyOrHoldsATrackRecord(conversion.Input)) {
+      return Failed("It is not a GoPal track log: no line is a track record.");
+    }
     return {
         TKind::kConverted, ConvertTrackFileWith(conversion.Settings, options.Extras, stream), {}};
   } catch (const std::exception& error) {
@@ -55,7 +79,7 @@ void Report(const TPlannedConversion& conversion, const TConversionOutcome& outc
       console.Err(FailureLine(conversion.Input, outcome.Error));
       break;
     case TKind::kSkipped:
-      if (!options.Quiet) console.Err(SkippedLine(conversion.Input, conversion.Settings.OutputFile));
+      if (options.Verbose) console.Err(SkippedLine(conversion.Input, conversion.Settings.OutputFile));
       break;
     case TKind::kConverted:
       if (options.Verbose) {
@@ -93,6 +117,10 @@ int RunConverter(const TConverterOptions& options, const TConverterEnvironment& 
                 " tracks: name a folder (an existing one, or a path ending in \"/\")");
     return kExitUsage;
   }
+  if (const auto problem = OutputFolderProblem(target)) {
+    console.Err(std::string(kProgram) + *problem);
+    return kExitUsage;
+  }
   const TBaseSettings base = LoadBaseSettings(options, environment.ProgramPath);
   const std::vector<TPlannedConversion> plan = PlanConversions(inputs, base, options, target);
 
@@ -119,6 +147,10 @@ int RunConverter(const TConverterOptions& options, const TConverterEnvironment& 
         Report(plan[i], outcome, options, console);
       });
   console.EndProgress();
+  if (const int error = console.OutError()) {
+    console.Err(std::string(kProgram) + "cannot write to stdout: " + std::strerror(error));
+    return kExitSomeFailed;
+  }
   if (failed == 0) return kExitConverted;
   console.Err(std::string(kProgram) + std::to_string(failed) + " of " +
               std::to_string(plan.size()) + " tracks failed");

@@ -23,20 +23,21 @@ struct TGpxWriter::TState {
   ~TState() { xmlFreeTextWriter(writer); }
 
   // libxml2 hands its output here; an error of the output waits until libxml2 has returned.
+  // libxml2 is told that the bytes went, or it would print an error line of its own besides ours.
   static int Write(void* context, const char* bytes, int length) {
     TState& state = *static_cast<TState*>(context);
+    if (state.failure) return length;
     try {
       state.pieces.Write(std::string_view(bytes, static_cast<std::size_t>(length)));
-      return length;
     } catch (...) {
       state.failure = std::current_exception();
-      return -1;
     }
+    return length;
   }
 
   void Check(int result) const {
-    if (result >= 0) return;
     if (failure) std::rethrow_exception(failure);
+    if (result >= 0) return;
     throw EPlatformError("Das GPX-Dokument kann nicht geschrieben werden.");
   }
 

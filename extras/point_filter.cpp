@@ -71,7 +71,9 @@ bool TPointFilter::Keeps(const TTrackPoint& point) {
 }
 
 bool TPointFilter::Reachable(const TFix& from, const TFix& to) const {
-  int seconds = (to.SecondsOfDay - from.SecondsOfDay + kSecondsPerDay) % kSecondsPerDay;
+  int seconds = to.SecondsOfDay - from.SecondsOfDay;
+  if (IsStepBack(seconds)) return false;
+  if (seconds < 0) seconds += kSecondsPerDay;  // the next day
   seconds = std::max(seconds, 1);
   const double km = GreatCircleKm(from.Latitude, from.Longitude, to.Latitude, to.Longitude);
   return km <= max_speed_kmh_ * seconds / 3600;

@@ -16,7 +16,9 @@ double GreatCircleKm(double latitude1, double longitude1, double latitude2, doub
 // longitude beyond ±180°, no satellites, a time (field 2) that is no time of day, and a jump from
 // the previous point kept that would need more than the highest speed. The time between two
 // records is counted in whole seconds, so a difference of 0 counts as 1 second (records of the
-// same second lie up to a second apart). A record that is left out for its jump is remembered:
+// same second lie up to a second apart). A time before the previous one by less than twelve
+// hours (IsStepBack) cannot be reached; twelve hours back or more is the next day. A record
+// that is left out for its jump or its step back is remembered:
 // when the next one agrees with it (and not with the point kept before), the track has moved on
 // and that next one is kept, so that one damaged record that was kept does not take the rest of
 // the track with it.

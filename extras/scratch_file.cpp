@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <string>
 
+#include "extras/scratch_folder.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "platform/file_io.h"
@@ -11,15 +12,24 @@
 namespace routemill {
 namespace {
 
-[[noreturn]] void RaiseScratchError(int error_code) {
-  throw EFCreateError(Utf8ToAnsi("Temporäre Datei kann nicht geschrieben werden. ") +
-                      SystemErrorText(error_code));
+int SeekFile(std::FILE* file, std::uint64_t position) {
+#ifdef _WIN32
+  return _fseeki64(file, static_cast<long long>(position), SEEK_SET);
+#else
+  return fseeko(file, static_cast<off_t>(position), SEEK_SET);
+#endif
 }
 
 }  // namespace
 
-TScratchFile::TScratchFile() : file_(std::tmpfile()) {
+TScratchFile::TScratchFile() : folder_(ScratchFolder()), file_(OpenUnnamedFile(folder_)) {
   if (!file_) RaiseScratchError(errno);
+}
+
+void TScratchFile::RaiseScratchError(int error_code) const {
+  throw EFCreateError(Utf8ToAnsi("Temporäre Datei im Ordner \"") + folder_ +
+                      Utf8ToAnsi("\" kann nicht geschrieben werden. ") +
+                      SystemErrorText(error_code));
 }
 
 void TScratchFile::Write(std::string_view bytes) {
@@ -31,7 +41,7 @@ void TScratchFile::Write(std::string_view bytes) {
 
 void TScratchFile::SeekTo(std::uint64_t position) {
   position = std::min(position, size_);
-  if (std::fseek(file_.get(), static_cast<long>(position), SEEK_SET) != 0) RaiseScratchError(errno);
+  if (SeekFile(file_.get(), position) != 0) RaiseScratchError(errno);
   position_ = position;
 }
 
@@ -61,7 +71,7 @@ std::FILE* TScratchFile::Release() {
 }
 
 void TScratchFile::Rewind() {
-  if (std::fseek(file_.get(), 0, SEEK_SET) != 0) RaiseScratchError(errno);
+  if (SeekFile(file_.get(), 0) != 0) RaiseScratchError(errno);
   position_ = 0;
 }
 

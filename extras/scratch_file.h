@@ -4,15 +4,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "convert/document_output.h"
 
 namespace routemill {
 
-// An unnamed temporary file, written and then read back from its start. The system removes it
-// when it is closed, also when the program is killed. Raises EFCreateError when it cannot be
-// made, written or read.
+// An unnamed temporary file in ScratchFolder() (extras/scratch_folder.h), written and then read
+// back from its start. The system removes it when it is closed, also when the program is killed.
+// Raises EFCreateError naming the folder when it cannot be made, written or read.
 class TScratchFile {
  public:
   TScratchFile();
@@ -38,7 +39,9 @@ class TScratchFile {
     void operator()(std::FILE* file) const noexcept { std::fclose(file); }
   };
   void Rewind();
+  [[noreturn]] void RaiseScratchError(int error_code) const;
 
+  std::string folder_;
   std::unique_ptr<std::FILE, Close> file_;
   std::uint64_t position_ = 0;
   std::uint64_t size_ = 0;

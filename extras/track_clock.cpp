@@ -21,6 +21,16 @@ int NearestDayOffset(int seconds_of_day, int name_seconds_of_day) {
   return best;
 }
 
+void RefuseDayOutsideTheYears(std::int64_t day) {
+  static const std::int64_t first = DaysSinceEpoch({kFirstYear, 1, 1});
+  static const std::int64_t last = DaysSinceEpoch({kLastYear, 12, 31});
+  if (day < first || day > last) {
+    throw EConversionOptionError("The times of the track's points fall outside the years " +
+                                 std::to_string(kFirstYear) + " to " + std::to_string(kLastYear) +
+                                 ".");
+  }
+}
+
 }  // namespace
 
 TTrackClock::TTrackClock(std::int64_t first_day, std::optional<int> name_seconds_of_day)
@@ -35,8 +45,9 @@ std::int64_t TTrackClock::Next(std::string_view hhmmss) {
   }
   if (!previous_ && name_seconds_of_day_)
     day_ += NearestDayOffset(*seconds, *name_seconds_of_day_);
-  if (previous_ && *seconds < *previous_) ++day_;
+  if (previous_ && *seconds < *previous_ && !IsStepBack(*seconds - *previous_)) ++day_;
   previous_ = seconds;
+  RefuseDayOutsideTheYears(day_);
   return day_ * kSecondsPerDay + *seconds;
 }
 

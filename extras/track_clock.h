@@ -6,8 +6,9 @@
 
 namespace routemill {
 
-// Counts the records' times of day on from the day the track began: a time of day smaller than
-// the one before it means the next day. Times are seconds since 1970-01-01T00:00:00Z.
+// Counts the records' times of day on from the day the track began: a time of day twelve hours
+// or more before the one before it means the next day; one less far back (a damaged record's)
+// keeps the day. Times are seconds since 1970-01-01T00:00:00Z.
 class TTrackClock {
  public:
   // first_day: days since 1970-01-01 of the track's first record. GoPal writes the records' times
@@ -19,7 +20,8 @@ class TTrackClock {
                        std::optional<int> name_seconds_of_day = std::nullopt);
 
   // The point in time of the next record, whose field 2 is hhmmss. Raises
-  // EConversionOptionError when the text is no time of day.
+  // EConversionOptionError when the text is no time of day, or when the point in time falls
+  // outside the years kFirstYear to kLastYear (extras/track_date.h).
   std::int64_t Next(std::string_view hhmmss);
 
  private:

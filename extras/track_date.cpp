@@ -57,7 +57,7 @@ std::optional<TTrackNameStart> TrackStartOfFileName(std::string_view path) {
 }
 
 bool IsValidDate(const TTrackDate& date) {
-  return date.Month >= 1 && date.Month <= 12 && date.Day >= 1 && date.Day <= 31 &&
+  return date.Year >= kFirstYear && date.Year <= kLastYear && date.Month >= 1 && date.Month <= 12 && date.Day >= 1 && date.Day <= 31 &&
          CalendarDate(date).ok();
 }
 

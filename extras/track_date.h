@@ -24,7 +24,11 @@ struct TTrackNameStart {
 // with the time of day that may follow them. Nothing when the name holds no date.
 std::optional<TTrackNameStart> TrackStartOfFileName(std::string_view path);
 
-// Whether the date exists in the Gregorian calendar.
+// The years a date may have: those every xsd:dateTime can be written in, four digits.
+inline constexpr int kFirstYear = 1;
+inline constexpr int kLastYear = 9999;
+
+// Whether the date exists in the Gregorian calendar, in the years kFirstYear to kLastYear.
 bool IsValidDate(const TTrackDate& date);
 
 // Days from 1970-01-01 to the date.
@@ -33,6 +37,13 @@ std::int64_t DaysSinceEpoch(const TTrackDate& date);
 // The seconds since midnight of a time of day written hhmmss (a record's field 2); leading zeros
 // may be left out, so "5" is 00:00:05. Nothing for a text that is no time of day.
 std::optional<int> SecondsOfDay(std::string_view hhmmss);
+
+// Whether a record whose time of day lies seconds_later after the one before it (negative when
+// before it) stepped back in time: by less than twelve hours. A step back of twelve hours or
+// more is taken as the next day.
+inline bool IsStepBack(int seconds_later) {
+  return seconds_later < 0 && -seconds_later < kSecondsPerDay / 2;
+}
 
 // The UTC text of a point in time counted in seconds from 1970-01-01T00:00:00Z, as KML and GPX
 // write it: "2008-07-03T15:30:36Z".

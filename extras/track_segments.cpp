@@ -6,20 +6,6 @@
 
 namespace routemill {
 
-void TTrackSegmenter::TKeptPoint::Keep(const TTrackPoint& point) {
-  Longitude = point.Longitude;
-  Latitude = point.Latitude;
-  Height = point.Height;
-  Time = point.Time;
-  Altitude = point.Altitude;
-  Speed = point.Speed;
-  Satellites = point.Satellites;
-}
-
-TTrackPoint TTrackSegmenter::TKeptPoint::View() const {
-  return {Longitude, Latitude, Height, Time, Altitude, Speed, Satellites};
-}
-
 TTrackSegmenter::TTrackSegmenter(TSegmentRules rules, TTrackSegmentSink& sink)
     : rules_(std::move(rules)), sink_(sink) {}
 
@@ -54,6 +40,7 @@ void TTrackSegmenter::Add(const TTrackPoint& point) {
 void TTrackSegmenter::Finish() {
   if (open_) sink_.EndSegment();
   open_ = false;
+  sink_.Finish();
 }
 
 }  // namespace routemill

@@ -7,24 +7,12 @@
 #include <string>
 
 #include "convert/track_stream.h"
+#include "extras/lone_point_joiner.h"
 #include "extras/track_clock.h"
+#include "extras/track_point_copy.h"
+#include "extras/track_segment_sink.h"
 
 namespace routemill {
-
-// Stands for "no speed class" when segments are not coloured.
-inline constexpr int kNoSpeedClass = -1;
-
-// Receives a track as segments, each a line of its own in one speed class, with the point in
-// time of every point.
-class TTrackSegmentSink {
- public:
-  virtual ~TTrackSegmentSink() = default;
-  virtual void BeginSegment(int speed_class) = 0;
-  // The point's views are valid only during the call. seconds: the clock's time of the point, 0
-  // without a clock.
-  virtual void AddPoint(const TTrackPoint& point, std::int64_t seconds) = 0;
-  virtual void EndSegment() = 0;
-};
 
 struct TSegmentRules {
   // The times of the points; needed by GapSeconds.
@@ -37,7 +25,8 @@ struct TSegmentRules {
 };
 
 // Hands the points on to a segment sink: the first point begins a segment, the rules begin the
-// next ones, Finish ends the last.
+// next ones, Finish ends the last. A segment of one point joins the one before it (the one after
+// it, for the first: TLonePointJoiner).
 class TTrackSegmenter final : public TTrackPointSink {
  public:
   TTrackSegmenter(TSegmentRules rules, TTrackSegmentSink& sink);
@@ -45,20 +34,14 @@ class TTrackSegmenter final : public TTrackPointSink {
   void Finish();
 
  private:
-  // The texts of the previous point, kept beyond the call that brought it.
-  struct TKeptPoint {
-    std::string Longitude, Latitude, Height, Time, Altitude, Speed, Satellites;
-    void Keep(const TTrackPoint& point);
-    TTrackPoint View() const;
-  };
   void Add(const TTrackPoint& point);
 
   TSegmentRules rules_;
-  TTrackSegmentSink& sink_;
+  TLonePointJoiner sink_;
   bool open_ = false;
   int speed_class_ = kNoSpeedClass;
   std::int64_t previous_seconds_ = 0;
-  TKeptPoint previous_;
+  TTrackPointCopy previous_;  // kept beyond the call that brought it
 };
 
 }  // namespace routemill

@@ -40,7 +40,7 @@ _routemill_convert() {
       return
     elif [[ $prev == --color ]]; then
       local colours
-      grep -q -- '--list-colors' <<<"$help" && colours=$("$1" --list-colors 2>/dev/null)
+      grep -q -- '--list-colors' <<<"$help" && colours=$("$1" --list-colors 2>/dev/null | sed 's/  .*//')
       local IFS=$'\n'
       _routemill_convert_values $colours
       return

@@ -2,6 +2,7 @@
 // beside the settings file of the window program, converting copies of the fixture tracks.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -143,6 +144,87 @@ TEST_F(ConverterTest, AUsageErrorGivesStatusTwoAndConvertsNothing) {
   EXPECT_FALSE(Exists("one.kml"));
 }
 
+// A missing output folder is one usage error, not one error per track.
+TEST_F(ConverterTest, AMissingOutputFolderIsNamedOnce) {
+  AddTrack("a.trk");
+  AddTrack("b.trk");
+  AddTrack("c.trk");
+  Write("file", "");
+  struct Case {
+    const char* output;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"missing/", "routemill-convert: --output: the folder 'missing/' does not exist\n"},
+      {"file/", "routemill-convert: --output: the folder 'file/' is not a folder\n"},
+  };
+  for (const Case& c : cases) {
+    const testing::ProgramRun run = Convert({"-o", c.output, "a.trk", "b.trk", "c.trk"});
+    EXPECT_EQ(run.exit_status, 2);
+    EXPECT_EQ(run.err, c.message);
+  }
+}
+
+TEST_F(ConverterTest, AFifoIsNoRegularFile) {
+  ASSERT_EQ(::mkfifo(Path("pipe.trk").c_str(), 0600), 0);
+  const testing::ProgramRun run = Convert({"pipe.trk"});
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_THAT(run.err, HasSubstr("routemill-convert: pipe.trk: It is not a regular file.\n"));
+}
+
+// Other programs write *.trk files too: one without a single track record is refused and nothing
+// is written for it; an empty track gives the window's empty document.
+TEST_F(ConverterTest, AFileWithoutATrackRecordIsNoTrackLog) {
+  Write("passwd.trk", "root:x:0:0:root:/root:/bin/bash\nuser:x:1000:1000::/home/user:/bin/sh\n");
+  Write("blank.trk", "\r\n\r\n");
+  Write("last.trk", "header\r\n1, 100000, 8.100000, 50.100000, 120.5, 36, 7, 1.25, 9");
+  Write("empty.trk", "");
+  struct Case {
+    const char* track;
+    const char* output;
+    int exit_status;
+  };
+  const Case cases[] = {
+      {"passwd.trk", "passwd.kml", 1},
+      {"blank.trk", "blank.kml", 1},
+      {"last.trk", "last.kml", 0},  // a record on the last line, without a line break
+      {"empty.trk", "empty.kml", 0},
+  };
+  for (const Case& c : cases) {
+    const testing::ProgramRun run = Convert({c.track});
+    EXPECT_EQ(run.exit_status, c.exit_status) << c.track;
+    EXPECT_EQ(Exists(c.output), c.exit_status == 0) << c.track;
+    if (c.exit_status != 0) {
+      EXPECT_THAT(run.err, HasSubstr(std::string(c.track) + ": It is not a GoPal track log"));
+    }
+  }
+  // The window's program writes the same for the empty track.
+  const std::string empty_document = Read("empty.kml");
+  fs::copy_file(ROUTEMILL_EXECUTABLE, Path("routemill"));
+  fs::copy_file(ROUTEMILL_QT_FACE, Path("routemill-qt.so"));
+  fs::remove(Path("empty.kml"));
+  const testing::ProgramRun window =
+      testing::RunProgram({{Path("routemill"), "auto", Path("empty.trk")},
+                           folder_.Root().string(),
+                           {{"XDG_CONFIG_HOME", Path("config")},
+                            {"XDG_DATA_HOME", Path("data")},
+                            {"ROUTEMILL_TEST_LOG", Path("window.log")}}});
+  ASSERT_EQ(window.exit_status, 0);
+  EXPECT_EQ(Read("empty.kml"), empty_document);
+}
+
+// The summaries of -v that cannot be written are an error.
+TEST_F(ConverterTest, AFailedWriteToStdoutIsAnError) {
+  AddTrack(kShortTrack);
+  const testing::ProgramRun run = testing::RunProgram(
+      {{"/bin/sh", "-c", "exec \"$0\" -v \"$1\" >/dev/full", Path("routemill-convert"),
+        kShortTrack},
+       folder_.Root().string(),
+       {{"XDG_CONFIG_HOME", Path("config")}}});
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.err, "routemill-convert: cannot write to stdout: No space left on device\n");
+}
+
 TEST_F(ConverterTest, HelpAndVersionGoToStdoutWithStatusZero) {
   const testing::ProgramRun help = Convert({"--help"});
   EXPECT_EQ(help.exit_status, 0);
@@ -200,14 +282,14 @@ TEST_F(ConverterTest, NoClobberLeavesAnExistingOutputAndReportsIt) {
   Write("track20080703_173036.kml", "kept");
   const testing::ProgramRun run = Convert({"--no-clobber", kShortTrack, "new.trk"});
   EXPECT_EQ(run.exit_status, 0);
-  EXPECT_THAT(run.err, HasSubstr(std::string(kShortTrack) + ": skipped, " +
-                                 "track20080703_173036.kml exists"));
+  EXPECT_THAT(run.err, IsEmpty()) << "skipped tracks are named with -v only";
   EXPECT_EQ(Read("track20080703_173036.kml"), "kept");
   EXPECT_THAT(Read("new.kml"), HasSubstr("</kml>"));
 
-  const testing::ProgramRun quiet = Convert({"--no-clobber", "--quiet", kShortTrack});
-  EXPECT_EQ(quiet.exit_status, 0);
-  EXPECT_THAT(quiet.err, IsEmpty());
+  const testing::ProgramRun verbose = Convert({"--no-clobber", "-v", kShortTrack});
+  EXPECT_EQ(verbose.exit_status, 0);
+  EXPECT_THAT(verbose.err, HasSubstr(std::string(kShortTrack) + ": skipped, " +
+                                     "track20080703_173036.kml exists"));
 
   const testing::ProgramRun replacing = Convert({kShortTrack});
   EXPECT_EQ(replacing.exit_status, 0);
@@ -231,7 +313,7 @@ TEST_F(ConverterTest, NamesThatCouldTalkToTheTerminalArePrintedQuoted) {
   const testing::ProgramRun verbose = Convert({"-v", evil + ".trk"});
   EXPECT_EQ(verbose.exit_status, 0) << verbose.err;
   EXPECT_THAT(verbose.out, StartsWith(quoted + "'.trk' -> " + quoted + "'.kml': 41 lines read"));
-  const testing::ProgramRun skipped = Convert({"-n", evil + ".trk"});
+  const testing::ProgramRun skipped = Convert({"-n", "-v", evil + ".trk"});
   EXPECT_THAT(skipped.err, HasSubstr(": skipped, "));
   const testing::ProgramRun missing = Convert({evil + "-missing.trk"});
   EXPECT_THAT(missing.err, HasSubstr("Input File doesn't exist."));
@@ -355,6 +437,9 @@ TEST_F(ConverterTest, AColourIsANameOfTheListAHexTripletOrAStoredNumber) {
       {"$FF", "FF0000FF"},
       {"-16777201", "FFF0F0F0"},
       {"Schalterfläche", "FFF0F0F0"},
+      {"Red", "FF0000FF"},
+      {"dark BLUE", "FF800000"},
+      {"button FACE", "FFF0F0F0"},
   };
   for (const Case& c : cases) {
     const testing::ProgramRun run = Convert({"--color", c.argument, "-o", "out.kml", kShortTrack});

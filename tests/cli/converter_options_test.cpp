@@ -1,6 +1,7 @@
 // The converter's command line read into its options.
 #include "cli/converter_options.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
@@ -8,6 +9,8 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,10 @@
 
 namespace routemill {
 namespace {
+
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 
 TParsedCommandLine Parse(std::vector<std::string> arguments) {
   return ParseConverterArguments(arguments, 3);
@@ -111,6 +118,66 @@ TEST(ConverterOptionsTest, AnUnreadableSettingsFileIsAUsageError) {
   EXPECT_TRUE(Parse({"--settings", dir.Path("good.ini"), "a.trk"}).Options);
 }
 #endif
+
+// A bad value is named with what the option takes, in one short line; "nan" and "inf" are no
+// numbers of an option.
+TEST(ConverterOptionsTest, ABadValueGetsAShortMessageOfItsOwn) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--width", "nan"}, "--width: 'nan' is not a number above 0"},
+      {{"--width", "inf"}, "--width: 'inf' is not a number above 0"},
+      {{"--width", "abc"}, "--width: 'abc' is not a number above 0"},
+      {{"--width", "0"}, "--width: '0' is not a number above 0"},
+      {{"--split-gap", "nan"}, "--split-gap: 'nan' is not a number, 0 or more"},
+      {{"--split-gap", "-inf"}, "--split-gap: '-inf' is not a number, 0 or more"},
+      {{"--filter", "--max-speed", "nan"}, "--max-speed: 'nan' is not a number above 0"},
+      {{"--transparency", "256"}, "--transparency: '256' is not a whole number from 0 to 255"},
+      {{"--transparency", "1.5"}, "--transparency: '1.5' is not a whole number from 0 to 255"},
+      {{"--jobs", "0"}, "--jobs: '0' is not a whole number from 1 to 1024"},
+      {{"--height", "up"}, "--height: 'up' is not one of altitude, speed or clamped"},
+      {{"--format", "kmlx"}, "--format: 'kmlx' is not one of kml, kmz or gpx"},
+      {{"--color-by", "height"}, "--color-by: 'height' is not speed"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.push_back("a.trk");
+    const TParsedCommandLine parsed = Parse(arguments);
+    EXPECT_EQ(parsed.ExitStatus, kExitUsage) << c.message;
+    EXPECT_EQ(parsed.Err.substr(0, parsed.Err.find('\n')), "routemill-convert: " + c.message);
+  }
+  for (const char* width : {"0.5", "5", "1e3"}) {
+    EXPECT_TRUE(Parse({"--width", width, "a.trk"}).Options) << width;
+  }
+}
+
+TEST(ConverterOptionsTest, TheColourNamesAreListedOnRequestAndForAnUnknownName) {
+  const TParsedCommandLine list = Parse({"--list-colors"});
+  EXPECT_FALSE(list.Options);
+  EXPECT_EQ(list.ExitStatus, 0);
+  EXPECT_THAT(list.Out, AllOf(HasSubstr("Red "), HasSubstr(" Rot "), HasSubstr("#FF0000\n"),
+                              HasSubstr("Dark blue "), HasSubstr("Button face ")));
+  EXPECT_EQ(std::count(list.Out.begin(), list.Out.end(), '\n'), 50);
+
+  const TParsedCommandLine unknown = Parse({"--color", "Purpel", "a.trk"});
+  EXPECT_EQ(unknown.ExitStatus, kExitUsage);
+  EXPECT_THAT(unknown.Err, AllOf(StartsWith("routemill-convert: --color: 'Purpel' is no colour"),
+                                 HasSubstr("Black, Brown, "), HasSubstr("Purple"),
+                                 HasSubstr("--list-colors")));
+}
+
+TEST(ConverterOptionsTest, TheHelpFitsIn80Columns) {
+  const TParsedCommandLine parsed = Parse({"--help"});
+  ASSERT_EQ(parsed.ExitStatus, 0);
+  std::istringstream lines(parsed.Out);
+  int count = 0;
+  for (std::string line; std::getline(lines, line); ++count) {
+    EXPECT_LE(line.size(), 80u) << line;
+  }
+  EXPECT_GT(count, 20);
+}
 
 }  // namespace
 }  // namespace routemill

@@ -18,11 +18,11 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-// Three records, the last after a gap that begins a segment of its own; the last crosses
-// midnight.
+// Four records, the last two after a gap that begins a segment of their own across midnight.
 const std::vector<std::string> kRecords = {"1, 235958, 3.198270, 43.330235, 236.6, 5, 2, 1.1, 8",
                                            "2, 235959, -3.5, -43.25, -12.5, 6, 2, 1.1, 8",
-                                           "3, 000500, 3.198205, 43.330257, 0, 7, 2, 1.1, 8"};
+                                           "3, 000500, 3.198205, 43.330257, 0, 7, 2, 1.1, 8",
+                                           "4, 000501, 3.198210, 43.330260, 1, 7, 2, 1.1, 8"};
 
 TConversionSettings Settings(bool export_height) {
   TConversionSettings settings;
@@ -58,10 +58,12 @@ TEST(GpxWriter, GpsbabelReadsPositionsHeightsAndTimes) {
   EXPECT_THAT(testing::ReadGpxWithGpsbabel(GpxFile(folder, Settings(true), true)),
               ElementsAre("43.330235,3.198270,236.6,2008/07/03,23:59:58",
                           "-43.250000,-3.500000,-12.5,2008/07/03,23:59:59",
-                          "43.330257,3.198205,0.0,2008/07/04,00:05:00"));
+                          "43.330257,3.198205,0.0,2008/07/04,00:05:00",
+                          "43.330260,3.198210,1.0,2008/07/04,00:05:01"));
   // Without times and clamped to the ground: neither <time> nor <ele>.
   EXPECT_THAT(testing::ReadGpxWithGpsbabel(GpxFile(folder, Settings(false), false)),
-              ElementsAre("43.330235,3.198270", "-43.250000,-3.500000", "43.330257,3.198205"));
+              ElementsAre("43.330235,3.198270", "-43.250000,-3.500000", "43.330257,3.198205",
+                          "43.330260,3.198210"));
 }
 
 TEST(GpxWriter, GdalReadsSegmentsAndTexts) {
@@ -79,7 +81,8 @@ TEST(GpxWriter, GdalReadsSegmentsAndTexts) {
   }
   EXPECT_THAT(points, ElementsAre("0 236.6 2008/07/03 23:59:58+00 POINT (3.19827 43.330235)",
                                   "0 -12.5 2008/07/03 23:59:59+00 POINT (-3.5 -43.25)",
-                                  "1 0 2008/07/04 00:05:00+00 POINT (3.198205 43.330257)"));
+                                  "1 0 2008/07/04 00:05:00+00 POINT (3.198205 43.330257)",
+                                  "1 1 2008/07/04 00:05:01+00 POINT (3.19821 43.33026)"));
   EXPECT_THAT(tracks, ElementsAre("Route & more | line 1\r"));
   EXPECT_THAT(testing::ReadFile(path).value(), HasSubstr("<name>Tracks &lt;2008&gt;</name>"));
 }
@@ -95,12 +98,14 @@ TEST(GpxWriter, TheOutputsErrorComesThrough) {
   TFailingOutput out;
   TGpxWriter writer(Settings(true), true, out);
   writer.BeginSegment(kNoSpeedClass);
+  ::testing::internal::CaptureStderr();
   try {
     for (int i = 0; i < 100000; ++i) writer.AddPoint({"3.198270", "43.330235", "236.6"}, i);
-    FAIL() << "no error";
+    ADD_FAILURE() << "no error";
   } catch (const EFCreateError& error) {
     EXPECT_STREQ(error.what(), "disk full");
   }
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "the message is ours alone";
 }
 
 }  // namespace

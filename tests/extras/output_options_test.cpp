@@ -161,7 +161,8 @@ TEST(ConvertTrackFileWith, ValuesThatCannotBeAppliedRaise) {
 }
 
 // Each format read back by independent readers, with the filter, times and segments at once: the
-// second record, 18 s after the first, begins a second segment where the gap is 10 s.
+// second record, 18 s after the first, would begin a second segment where the gap is 10 s, but
+// the first alone is no line and joins it.
 TEST(ConvertTrackFileWith, EveryFormatReadsBack) {
   if (!testing::HasProgram("ogrinfo") || !testing::HasProgram("gpsbabel"))
     GTEST_SKIP() << "no ogrinfo or gpsbabel";
@@ -193,7 +194,9 @@ TEST(ConvertTrackFileWith, EveryFormatReadsBack) {
                                    : settings.OutputFile;
     const auto features = testing::ReadWithGdal(source);
     ASSERT_EQ(features.size(), 1u) << name;
-    EXPECT_THAT(features[0].geometry, HasSubstr("MULTILINESTRING Z ((2.944362 43.262117 295.28),("));
+    EXPECT_THAT(features[0].geometry,
+                HasSubstr("MULTILINESTRING Z ((2.944362 43.262117 295.28,2.944377 43.262105 "));
+    EXPECT_THAT(features[0].geometry, Not(HasSubstr("),(")));
     EXPECT_EQ(testing::WktPositions(features[0].geometry).size(), 19u);
     EXPECT_EQ(features[0].fields.at("begin"), "2008/07/12 08:05:58+00");
     EXPECT_EQ(features[0].fields.at("end"), "2008/07/12 08:06:36+00");

@@ -34,6 +34,10 @@ TEST(TrackStartOfFileName, DateAndTimeOfGoPalNames) {
       {"track2008073_120000.trk", std::nullopt, std::nullopt},    // seven digits
       {"/data/20080703/trip.trk", std::nullopt, std::nullopt},
       {"", std::nullopt, std::nullopt},
+      // The years 1 to 9999 only, which every xsd:dateTime can be written in.
+      {"track00000101_120000.trk", std::nullopt, std::nullopt},
+      {"track00010101_000000.trk", TTrackDate{1, 1, 1}, 0},
+      {"track99991231_235959.trk", TTrackDate{9999, 12, 31}, kSecondsPerDay - 1},
   };
   for (const Case& c : cases) {
     const std::optional<TTrackNameStart> start = TrackStartOfFileName(c.path);
@@ -89,6 +93,11 @@ TEST(IsValidDate, CalendarDays) {
   EXPECT_FALSE(IsValidDate({2008, 0, 1}));
   EXPECT_FALSE(IsValidDate({2008, 1, 0}));
   EXPECT_FALSE(IsValidDate({2008, 256 + 1, 1}));  // not taken for January by an 8-bit month
+  EXPECT_TRUE(IsValidDate({1, 1, 1}));
+  EXPECT_TRUE(IsValidDate({9999, 12, 31}));
+  EXPECT_FALSE(IsValidDate({0, 1, 1}));
+  EXPECT_FALSE(IsValidDate({-1, 12, 31}));
+  EXPECT_FALSE(IsValidDate({10000, 1, 1}));
 }
 
 }  // namespace
