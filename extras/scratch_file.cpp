@@ -13,7 +13,8 @@ namespace {
 
 [[noreturn]] void RaiseScratchError(int error_code) {
   throw EFCreateError(Utf8ToAnsi("Temporäre Datei kann nicht geschrieben werden. ") +
-                      SystemErrorText(error_code));
+                          SystemErrorText(error_code),
+                      {TFileOperation::kWrite, {}, {}, error_code, {}});
 }
 
 }  // namespace
