@@ -171,9 +171,7 @@ std::string SystemErrorText(int error_code) {
   }
 }
 
-std::string SystemReason(int error_code) {
-  return WithoutFinalFullStop(std::strerror(error_code));
-}
+std::string SystemReason(int error_code) { return WithoutFinalFullStop(std::strerror(error_code)); }
 
 TFileBytes ReadFileBytes(const std::string& path) {
   using enum TFileOperation;

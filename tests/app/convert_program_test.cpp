@@ -293,8 +293,8 @@ TEST_F(ConverterTest, NamesThatCouldTalkToTheTerminalArePrintedQuoted) {
   fs::create_directory(Path(evil));
   const testing::ProgramRun unwritable = Convert({"-o", evil + "/no/out.kml", evil + ".trk"});
   EXPECT_THAT(unwritable.err,
-              HasSubstr(": cannot create 'evil'$'\\033'']0;PWNED'$'\\a\\033''[1A'$'\\033''[2K'$'\\r''ok'"
-                        "$'\\t\\n''rm'$'\\377''/no/out.kml': "));
+              HasSubstr(": cannot create 'evil'$'\\033'']0;PWNED'$'\\a\\033''[1A'$'\\033''[2K'"
+                        "$'\\r''ok'$'\\t\\n''rm'$'\\377''/no/out.kml': "));
   for (const testing::ProgramRun* run : {&verbose, &skipped, &missing, &unwritable}) {
     EXPECT_TRUE(holds_no_control(run->out) && holds_no_control(run->err))
         << run->out << run->err;

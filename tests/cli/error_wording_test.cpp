@@ -62,9 +62,12 @@ TEST(FileErrorWording, TheConverterSaysInEnglishWhatTheWindowSaysInGerman) {
        "Datei \"" + FullPath("a.kml") + "\" kann nicht erstellt werden. " +
            FileErrorReasonText(TFileErrorReason::kDiskFull)},
       {"a library's reason",
-       [&] { RaiseCreateErrorWithReason("it's.kmz", TFileOperation::kWrite, "Zip archive inconsistent"); },
+       [&] {
+         RaiseCreateErrorWithReason("it's.kmz", TFileOperation::kWrite, "Zip archive inconsistent");
+       },
        "cannot write 'it'\\''s.kmz': Zip archive inconsistent",
-       "Datei \"" + FullPath("it's.kmz") + "\" kann nicht erstellt werden. Zip archive inconsistent"},
+       "Datei \"" + FullPath("it's.kmz") +
+           "\" kann nicht erstellt werden. Zip archive inconsistent"},
       {"a folder that cannot be made", [&] { MakeDirectories(track + "/sub"); },
        "cannot make the folder '" + track + "/sub': Not a directory",
        "Datei \"" + track + "/sub\" kann nicht erstellt werden. " +
@@ -85,9 +88,10 @@ TEST(FileErrorWording, TheConverterSaysInEnglishWhatTheWindowSaysInGerman) {
   const int code = error->Failure().ErrorCode;
   ASSERT_TRUE(code == EACCES || code == EPERM) << code;
   EXPECT_EQ(FileErrorWording(*error),
-            "cannot create '" + refused + "': " +
-                (code == EACCES ? "Permission denied" : "Operation not permitted"));
-  EXPECT_EQ(error->what(), "Datei \"" + refused + "\" kann nicht erstellt werden. Zugriff verweigert");
+            "cannot create '" + refused +
+                "': " + (code == EACCES ? "Permission denied" : "Operation not permitted"));
+  EXPECT_EQ(error->what(),
+            "Datei \"" + refused + "\" kann nicht erstellt werden. Zugriff verweigert");
 }
 
 // The temporary file without a name, and an error of the program's own that tells nothing more.
