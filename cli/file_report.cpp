@@ -1,5 +1,6 @@
 #include "cli/file_report.h"
 
+#include "cli/error_wording.h"
 #include "cli/quoted_name.h"
 #include "platform/errors.h"
 
@@ -19,9 +20,8 @@ std::string CountsSummary(const TTrackLineCounts& counts) {
 }
 
 std::string ErrorMessage(const std::exception& error) {
-  if (const auto* file_error = dynamic_cast<const EFileError*>(&error)) {
-    return file_error->FileMessage([](const std::string& path) { return QuotedName(path); });
-  }
+  if (const auto* file_error = dynamic_cast<const EFileError*>(&error))
+    return FileErrorWording(*file_error);
   return error.what();
 }
 

@@ -19,7 +19,8 @@ struct TConversionOutcome {
 // 0 filtered"
 std::string CountsSummary(const TTrackLineCounts& counts);
 
-// The message of an error that abandoned a track, the file it names quoted.
+// The message of an error that abandoned a track: a file error in English (cli/error_wording.h),
+// the file it names quoted.
 std::string ErrorMessage(const std::exception& error);
 
 // "routemill-convert: <input>: <error>", for stderr.

@@ -44,14 +44,8 @@ void AppendEscaped(std::string& out, unsigned char byte) {
   out += static_cast<char>('0' + (byte & 7));
 }
 
-}  // namespace
-
-std::string QuotedName(std::string_view name) {
-  const std::vector<TPiece> pieces = PiecesOf(name);
-  bool plain = true;
-  for (const TPiece& piece : pieces) plain = plain && piece.shown;
-  if (plain) return std::string(name);
-
+std::string ShellQuoted(const std::vector<TPiece>& pieces) {
+  if (pieces.empty()) return "''";
   std::string out;
   for (std::size_t i = 0; i < pieces.size();) {
     const bool shown = pieces[i].shown;
@@ -69,5 +63,16 @@ std::string QuotedName(std::string_view name) {
   }
   return out;
 }
+
+}  // namespace
+
+std::string QuotedName(std::string_view name) {
+  const std::vector<TPiece> pieces = PiecesOf(name);
+  bool plain = true;
+  for (const TPiece& piece : pieces) plain = plain && piece.shown;
+  return plain ? std::string(name) : ShellQuoted(pieces);
+}
+
+std::string QuotedNameInQuotes(std::string_view name) { return ShellQuoted(PiecesOf(name)); }
 
 }  // namespace routemill

@@ -13,4 +13,8 @@ namespace routemill {
 // 'evil'$'\033'']0;x'. The result holds no control character.
 std::string QuotedName(std::string_view name);
 
+// The name always in quotes, as `ls --quoting-style=shell-escape-always` gives it: 'out/a.kml',
+// 'it'\''s.kml', and where QuotedName quotes, its form. For a name inside a sentence.
+std::string QuotedNameInQuotes(std::string_view name);
+
 }  // namespace routemill

@@ -86,11 +86,11 @@ zip_int64_t ArchiveCommand(void* state, void* data, zip_uint64_t length, zip_sou
   zip_error_t copy;
   zip_error_init(&copy);
   zip_error_set(&copy, zip_error_code_zip(error), zip_error_code_system(error));
-  if (zip_error_system_type(&copy) == ZIP_ET_SYS) RaiseCreateError(path, zip_error_code_system(&copy));
+  if (zip_error_system_type(&copy) == ZIP_ET_SYS)
+    RaiseCreateError(path, TFileOperation::kWrite, zip_error_code_system(&copy));
   const std::string reason = zip_error_strerror(&copy);
   zip_error_fini(&copy);
-  throw EFCreateError("Datei \"" + FullPath(path) + "\" kann nicht erstellt werden. " + reason,
-                      FullPath(path));
+  RaiseCreateErrorWithReason(path, TFileOperation::kWrite, reason);
 }
 
 // A new archive open in libzip, written into the scratch archive at Close; discarded unless

@@ -29,7 +29,8 @@ TScratchFile::TScratchFile() : folder_(ScratchFolder()), file_(OpenUnnamedFile(f
 void TScratchFile::RaiseScratchError(int error_code) const {
   throw EFCreateError(Utf8ToAnsi("Temporäre Datei im Ordner \"") + folder_ +
                       Utf8ToAnsi("\" kann nicht geschrieben werden. ") +
-                      SystemErrorText(error_code));
+                          SystemErrorText(error_code),
+                      {TFileOperation::kWriteScratch, folder_, folder_, error_code, {}});
 }
 
 void TScratchFile::Write(std::string_view bytes) {

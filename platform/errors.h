@@ -13,34 +13,46 @@ class EPlatformError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A file operation failed. The message names the file by its full path, which the error carries
-// too, so that a program can show the path its own way (FileMessage).
-class EFileError : public EPlatformError {
- public:
-  explicit EFileError(const std::string& message, std::string full_path = {})
-      : EPlatformError(message), full_path_(std::move(full_path)) {}
-  // Empty for an error that names no file.
-  const std::string& FullPath() const { return full_path_; }
-  // The message with the path in it as show gives it.
-  template <typename Show>
-  std::string FileMessage(Show show) const {
-    std::string message = what();
-    const std::size_t at = full_path_.empty() ? std::string::npos : message.find(full_path_);
-    if (at != std::string::npos) message.replace(at, full_path_.size(), show(full_path_));
-    return message;
-  }
-
- private:
-  std::string full_path_;
+// What a file operation was doing when it failed.
+enum class TFileOperation {
+  kOpen,        // opening a file to read it
+  kRead,        // reading a file open for reading
+  kCreate,      // creating a file, or opening one to write it
+  kWrite,       // writing a file's bytes or flushing them to disk
+  kRename,      // giving a finished file the name of the one it replaces
+  kMakeFolder,  // making a folder
+  kWriteScratch,  // writing an unnamed temporary file in the folder Path names
 };
 
-// A file cannot be opened for reading.
+// What a failed file operation knows of itself, for each program to word its own way.
+struct TFileFailure {
+  TFileOperation Operation = TFileOperation::kOpen;
+  std::string Path;      // as the program named it; empty for a temporary file without a name
+  std::string FullPath;  // Path made absolute, as the window's message names it
+  int ErrorCode = 0;     // the system's (errno, GetLastError()); 0 when Reason says why
+  std::string Reason;    // the reason a library gave where the system gave none
+};
+
+// A file operation failed. The message is the window's wording (German, in the system's code
+// page); the failure tells what happened and to which file, for other wordings.
+class EFileError : public EPlatformError {
+ public:
+  explicit EFileError(const std::string& message, TFileFailure failure = {})
+      : EPlatformError(message), failure_(std::move(failure)) {}
+  // All empty and 0 for an error that says nothing beyond its message.
+  const TFileFailure& Failure() const { return failure_; }
+
+ private:
+  TFileFailure failure_;
+};
+
+// A file cannot be opened or read (kOpen, kRead).
 class EFOpenError : public EFileError {
  public:
   using EFileError::EFileError;
 };
 
-// A file cannot be created.
+// A file cannot be created, written or put in place, or a folder cannot be made.
 class EFCreateError : public EFileError {
  public:
   using EFileError::EFileError;

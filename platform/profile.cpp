@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/profile_file.h"
 #include "platform/profile_text.h"
@@ -23,7 +24,13 @@ bool ModifyFile(const std::string& file,
   if (!text) return false;  // writing over a file we cannot read would lose its content
   const std::optional<std::string> changed = edit(*text);
   if (!changed) lock.RemoveFileMadeForTheLock();
-  return !changed || WriteFileAtomically(file, *changed) == 0;
+  if (!changed) return true;
+  try {
+    WriteFileAtomically(file, *changed);
+  } catch (const EFileError&) {
+    return false;  // the profile functions answer as the system's do, true or false
+  }
+  return true;
 }
 
 }  // namespace

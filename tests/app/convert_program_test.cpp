@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -64,13 +67,13 @@ class ConverterTest : public ::testing::Test {
   }
   bool Exists(const std::string& name) const { return fs::exists(Path(name)); }
 
-  testing::ProgramRun Convert(std::vector<std::string> arguments, bool terminal = false) const {
+  testing::ProgramRun Convert(std::vector<std::string> arguments, bool terminal = false,
+                              std::vector<std::pair<std::string, std::string>> environment = {})
+      const {
     arguments.insert(arguments.begin(), Path("routemill-convert"));
-    return testing::RunProgram(
-        {arguments,
-         folder_.Root().string(),
-         {{"XDG_CONFIG_HOME", Path("config")}, {"XDG_DATA_HOME", Path("data")}},
-         terminal});
+    environment.insert(environment.end(), {{"XDG_CONFIG_HOME", Path("config")},
+                                           {"XDG_DATA_HOME", Path("data")}});
+    return testing::RunProgram({arguments, folder_.Root().string(), environment, terminal});
   }
 
   testing::TempDir folder_{"routemill convert-"};
@@ -101,7 +104,7 @@ TEST_F(ConverterTest, AFailingTrackGivesStatusOneAndTheOthersAreConverted) {
       {{"missing.trk", kShortTrack}, "missing.trk", "Input File doesn't exist."},
       {{"-o", "no-folder/out.kml", kShortTrack},
        kShortTrack,
-       "Datei \"" + Path("no-folder/out.kml") + "\" kann nicht erstellt werden."},
+       "cannot create 'no-folder/out.kml': "},
       {{"-o", "same.trk", "same.trk"}, "same.trk", "Output File is the Input File."},
       {{"empty-folder", kShortTrack}, "empty-folder", "holds no track files"},
   };
@@ -116,6 +119,61 @@ TEST_F(ConverterTest, AFailingTrackGivesStatusOneAndTheOthersAreConverted) {
     EXPECT_THAT(run.out, IsEmpty());
   }
   EXPECT_EQ(Read("same.trk"), Read(kShortTrack)) << "the track was written over";
+}
+
+// A German locale for the converter, built into a throw-away folder (LOCPATH); none where it
+// cannot be built.
+std::optional<std::vector<std::pair<std::string, std::string>>> GermanLocale(
+    const testing::TempDir& folder) {
+  const std::string command =
+      "localedef -i de_DE -f UTF-8 '" + folder.Path("de_DE.UTF-8") + "' >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0) return std::nullopt;
+  return {{{"LOCPATH", folder.Root().string()}, {"LC_ALL", "de_DE.UTF-8"}}};
+}
+
+// File errors are worded in English, with the system's own reason in the user's language, and
+// name the files as they were given.
+TEST_F(ConverterTest, FileErrorsAreInEnglishWithTheSystemsReasonInTheUsersLanguage) {
+  AddTrack("a.trk");
+  fs::create_directory(Path("locked"));
+  const testing::LockedFolder locked(Path("locked"));
+  struct Reason {
+    std::string c, german;
+  };
+  struct Case {
+    const char* what;
+    std::string output, words;
+    std::vector<Reason> reasons;  // any of them
+  };
+  std::vector<Case> cases = {
+      {"a missing folder", "out/a.kml", "cannot create 'out/a.kml'",
+       {{"No such file or directory", "Datei oder Verzeichnis nicht gefunden"}}},
+      {"a device as the output", "/dev/full", "cannot create '/dev/full'",
+       {{"Invalid argument", "Das Argument ist ung\xC3\xBCltig"}}},
+  };
+  if (locked.Locked()) {
+    cases.push_back({"no access", "locked/a.kml", "cannot create 'locked/a.kml'",
+                     {{"Operation not permitted", "Die Operation ist nicht erlaubt"},
+                      {"Permission denied", "Keine Berechtigung"}}});
+  }
+  const testing::TempDir locales("routemill-locales-");
+  const auto german = GermanLocale(locales);
+  for (const bool in_german : {false, true}) {
+    if (in_german && !german) continue;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (in_german ? " in German" : " in C"));
+      const testing::ProgramRun run = Convert(
+          {"-o", c.output, "a.trk"}, false,
+          in_german ? *german : std::vector<std::pair<std::string, std::string>>{{"LC_ALL", "C"}});
+      EXPECT_EQ(run.exit_status, 1);
+      const std::string start = "routemill-convert: a.trk: " + c.words + ": ";
+      EXPECT_TRUE(std::ranges::any_of(c.reasons, [&](const Reason& reason) {
+        return run.err == start + (in_german ? reason.german : reason.c) +
+                              "\nroutemill-convert: 1 of 1 tracks failed\n";
+      })) << run.err;
+    }
+  }
+  if (!german) GTEST_SKIP() << "no German locale can be built here";
 }
 
 TEST_F(ConverterTest, AUsageErrorGivesStatusTwoAndConvertsNothing) {
@@ -319,10 +377,9 @@ TEST_F(ConverterTest, NamesThatCouldTalkToTheTerminalArePrintedQuoted) {
   EXPECT_THAT(missing.err, HasSubstr("Input File doesn't exist."));
   fs::create_directory(Path(evil));
   const testing::ProgramRun unwritable = Convert({"-o", evil + "/no/out.kml", evil + ".trk"});
-  EXPECT_THAT(unwritable.err, HasSubstr("kann nicht erstellt werden"));
   EXPECT_THAT(unwritable.err,
-              HasSubstr("/evil'$'\\033'']0;PWNED'$'\\a\\033''[1A'$'\\033''[2K'$'\\r''ok'$'\\t\\n''rm'"
-                        "$'\\377''/no/out.kml'\" kann nicht erstellt werden"));
+              HasSubstr(": cannot create 'evil'$'\\033'']0;PWNED'$'\\a\\033''[1A'$'\\033''[2K'"
+                        "$'\\r''ok'$'\\t\\n''rm'$'\\377''/no/out.kml': "));
   for (const testing::ProgramRun* run : {&verbose, &skipped, &missing, &unwritable}) {
     EXPECT_TRUE(holds_no_control(run->out) && holds_no_control(run->err))
         << run->out << run->err;
