@@ -54,8 +54,8 @@ void AddSettingsOptions(CLI::App& app, TConverterOptions& options, TRawOptions& 
 
 void AddExtrasOptions(CLI::App& app, TRawOptions& raw) {
   auto* time = app.add_flag("--time", raw.time,
-                            "Give every point its time (date from the file's name, time of day "
-                            "from the record)");
+                            "Give every point its time (date from 12-field records or the file's "
+                            "name, time of day from the record)");
   app.add_option("--date", raw.date, "Date of the track, YYYY-MM-DD")->needs(time);
   auto* filter = app.add_flag("--filter", raw.filter, "Leave out records that cannot be real");
   app.add_option("--max-speed", raw.max_speed,

@@ -7,6 +7,7 @@
 
 #include "convert/convert_command.h"
 #include "extras/format_job.h"
+#include "extras/record_date.h"
 #include "extras/track_date.h"
 #include "platform/path_parts.h"
 
@@ -62,12 +63,15 @@ void CheckFormatHoldsOptions(const TOutputOptions& options) {
   }
 }
 
-// The clock of the points' times: from the track's date with times, else from any day, which is
+// The clock of the points' times: from the track's date with times (given, in its 12-field
+// records or in its file's name), else from any day, which is
 // enough to measure gaps.
 std::optional<TTrackClock> ClockOf(const std::string& input_file, const TOutputOptions& options) {
   if (!options.Time)
     return options.SplitGapSeconds ? std::optional<TTrackClock>(std::in_place) : std::nullopt;
   if (options.Date) return TTrackClock(DaysSinceEpoch(*options.Date));
+  if (const std::optional<TRecordStart> record = RecordStartOfTrack(input_file))
+    return TTrackClock(DaysSinceEpoch(record->Date), record->SecondsOfDay);
   const std::optional<TTrackNameStart> start = TrackStartOfFileName(input_file);
   if (!start) {
     throw EConversionOptionError("The name of \"" + std::string(NamePart(input_file)) +

@@ -27,8 +27,9 @@ struct TTrackDate {
 struct TOutputOptions {
   // A row of OutputFormats(), never null.
   const TOutputFormat* Format = &DefaultOutputFormat();
-  // Every point gets its time: the date from the track's file name (or Date when set), the time
-  // of day from field 2, rolling over midnight. KML then holds a gx:Track.
+  // Every point gets its time: the date Date gives, else that of the first point's record when
+  // it has 12 fields (record_date.h), else that of the track's file name; the time of day from
+  // field 2, rolling over midnight. KML then holds a gx:Track.
   bool Time = false;
   std::optional<TTrackDate> Date;
   // Leaves out records that cannot be real: beyond the poles or the date line, without
