@@ -7,6 +7,7 @@ namespace routemill {
 TTrackLineCounts WriteKmlFile(TFormatJob& job);
 TTrackLineCounts WriteKmzFile(TFormatJob& job);
 TTrackLineCounts WriteGpxFile(TFormatJob& job);
+TTrackLineCounts WriteGeoJsonFile(TFormatJob& job);
 
 namespace {
 
@@ -14,6 +15,8 @@ constexpr TOutputFormat kOutputFormats[] = {
     {"kml", "KML", ".kml", {.Times = true, .Segments = true, .SpeedColors = true}, WriteKmlFile},
     {"kmz", "KMZ", ".kmz", {.Times = true, .Segments = true, .SpeedColors = true}, WriteKmzFile},
     {"gpx", "GPX", ".gpx", {.Times = true, .Segments = true, .SpeedColors = false}, WriteGpxFile},
+    {"geojson", "GeoJSON", ".geojson", {.Times = true, .Segments = true, .SpeedColors = true},
+     WriteGeoJsonFile},
 };
 
 }  // namespace

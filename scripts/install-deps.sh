@@ -22,6 +22,8 @@ test_packages=(
   libxml2-utils gdal-bin xdg-utils libfile-mimeinfo-perl libglib2.0-bin locales
   # GPX of the converter's extras read back by an independent reader.
   gpsbabel
+  # GeoJSON of the converter read back by an independent JSON parser (Python's json module).
+  python3
   # The fuzzing tree: clang with its runtime libraries (libFuzzer, AddressSanitizer, UBSan).
   clang libclang-rt-14-dev
   # The Windows build: cross compiler, Wine to run its tests, a display and screenshots for its
