@@ -21,7 +21,7 @@ struct TRawOptions {
   std::string folder_name, name, description, color, width, height;
   std::string format, color_by, date, output;
   int transparency = 0;
-  bool filter = false, time = false, no_settings = false;
+  bool filter = false, time = false, no_settings = false, describe = false;
   double max_speed = 300, split_gap = 0;
 };
 
@@ -69,6 +69,8 @@ void AddExtrasOptions(CLI::App& app, TRawOptions& raw) {
       ->check(CLI::IsMember(OutputFormatArgumentTexts()));
   app.add_option("--color-by", raw.color_by, "Colour the line by: speed")
       ->check(CLI::IsMember({"speed"}));
+  app.add_flag("--describe", raw.describe,
+               "Add the track's distance, times, speeds and heights\nto its description");
 }
 
 void AddRunOptions(CLI::App& app, TConverterOptions& options, TRawOptions& raw) {
@@ -80,6 +82,8 @@ void AddRunOptions(CLI::App& app, TConverterOptions& options, TRawOptions& raw) 
       ->check(CLI::Range(1u, 1024u));
   auto* quiet = app.add_flag("--quiet,-q", options.Quiet, "Print errors only");
   app.add_flag("--verbose,-v", options.Verbose, "Print a summary of every track")->excludes(quiet);
+  app.add_flag("--summary", options.Summary,
+               "Print each track's points, distance, times, speeds\nand heights as CSV (not -v's lines)");
   app.add_option("TRACK|FOLDER", options.Inputs, "Track files and folders of tracks")->required();
 }
 
@@ -107,6 +111,7 @@ void TakeRawValues(const CLI::App& app, const TRawOptions& raw, TConverterOption
   if (app.count("--split-gap")) extras.SplitGapSeconds = raw.split_gap;
   if (app.count("--format")) extras.Format = &OutputFormatOfArgument(raw.format);
   extras.ColorBySpeed = app.count("--color-by") > 0;
+  extras.Describe = raw.describe;
 }
 
 }  // namespace

@@ -41,8 +41,10 @@ TConversionOutcome Convert(const TPlannedConversion& conversion, const TConverte
   stream.Workers = workers;
   stream.BytesRead = std::move(bytes_read);
   try {
-    return {
-        TKind::kConverted, ConvertTrackFileWith(conversion.Settings, options.Extras, stream), {}};
+    TConversionOutcome outcome{TKind::kConverted, {}, {}, {}};
+    outcome.Counts = ConvertTrackFileWith(conversion.Settings, options.Extras, stream,
+                                          options.Summary ? &outcome.Figures : nullptr);
+    return outcome;
   } catch (const std::exception& error) {
     return Failed(error.what());
   }
@@ -61,7 +63,9 @@ void Report(const TPlannedConversion& conversion, const TConversionOutcome& outc
       }
       break;
     case TKind::kConverted:
-      if (options.Verbose) {
+      if (options.Summary) {
+        console.Out(FiguresCsvRow(conversion.Input, outcome.Figures));
+      } else if (options.Verbose) {
         console.Out(conversion.Input + " -> " + conversion.Settings.OutputFile + ": " +
                     CountsSummary(outcome.Counts));
       }
@@ -104,6 +108,7 @@ int RunConverter(const TConverterOptions& options, const TConverterEnvironment& 
   for (const TPlannedConversion& conversion : plan) sizes.push_back(SizeOf(conversion));
   if (environment.ErrorsToTerminal && !options.Quiet) ShowProgressWhenWorthIt(sizes, console);
 
+  if (options.Summary) console.Out(kFiguresCsvHeader);
   const unsigned workers = StreamWorkers(options.Jobs, plan.size(), environment.Cores);
   std::size_t failed = 0;
   RunInOrder(

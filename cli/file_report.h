@@ -3,6 +3,7 @@
 #include <string>
 
 #include "convert/track_stream.h"
+#include "extras/track_summary.h"
 
 namespace routemill {
 
@@ -11,6 +12,7 @@ struct TConversionOutcome {
   TKind Kind = TKind::kFailed;
   TTrackLineCounts Counts;  // kConverted
   std::string Error;        // kFailed
+  TTrackFigures Figures = {};  // kConverted, with --summary
 };
 
 // "2000 lines read, 1990 points written; left out: 4 not a record, 5 repeats, 1 null positions,

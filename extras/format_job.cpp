@@ -1,18 +1,26 @@
 #include "extras/format_job.h"
 
+#include <optional>
 #include <utility>
 
 #include "extras/point_filter.h"
 
 namespace routemill {
 
+// The points run through the filter, then past the figures' tap, into the sink.
 TTrackLineCounts StreamPoints(TFormatJob& job, TTrackPointSink& sink) {
-  const THeightMode mode = HeightModeOf(job.Settings);
-  if (!job.Options.Filter) return StreamTrackPoints(job.Track, mode, sink, job.Stream);
-  TPointFilter filter(job.Options.MaxSpeedKmh, sink);
-  TTrackLineCounts counts = StreamTrackPoints(job.Track, mode, filter, job.Stream);
-  counts.Filtered = filter.Filtered();
-  counts.Points -= counts.Filtered;
+  TTrackPointSink* next = &sink;
+  std::optional<TTrackFigureTap> tap;
+  if (job.Figures) next = &tap.emplace(*next);
+  std::optional<TPointFilter> filter;
+  if (job.Options.Filter) next = &filter.emplace(job.Options.MaxSpeedKmh, *next);
+  TTrackLineCounts counts =
+      StreamTrackPoints(job.Track, HeightModeOf(job.Settings), *next, job.Stream);
+  if (filter) {
+    counts.Filtered = filter->Filtered();
+    counts.Points -= counts.Filtered;
+  }
+  if (tap) *job.Figures = tap->Figures();
   return counts;
 }
 

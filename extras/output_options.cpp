@@ -81,16 +81,42 @@ std::optional<TTrackClock> ClockOf(const std::string& input_file, const TOutputO
   return TTrackClock(DaysSinceEpoch(start->Date), start->SecondsOfDay);
 }
 
+// The figures of the points the options write, from a reading of the track of its own.
+TTrackFigures FiguresOf(const TConversionSettings& settings, const TOutputOptions& options,
+                        const TTrackStreamOptions& stream) {
+  TTrackStreamOptions quiet_stream = stream;
+  quiet_stream.BytesRead = nullptr;  // the progress counts the conversion's reading only
+  TFileReader track(settings.InputFile);
+  TTrackFigures figures;
+  TFormatJob job{track, settings, options, std::nullopt, quiet_stream, &figures};
+  TNoPoints nothing;
+  StreamPoints(job, nothing);
+  return figures;
+}
+
+// The settings with the track's figures added to the description.
+TConversionSettings DescribedSettings(const TConversionSettings& settings,
+                                      const TOutputOptions& options,
+                                      const TTrackStreamOptions& stream) {
+  TConversionSettings described = settings;
+  if (!described.Description.empty()) described.Description += "\r\n";
+  described.Description += FiguresDescription(FiguresOf(settings, options, stream));
+  return described;
+}
+
 }  // namespace
 
 TTrackLineCounts ConvertTrackFileWith(const TConversionSettings& settings,
                                       const TOutputOptions& options,
-                                      const TTrackStreamOptions& stream) {
-  if (options.IsDefault()) return ConvertTrackFile(settings, stream);
+                                      const TTrackStreamOptions& stream, TTrackFigures* figures) {
+  if (options.IsDefault() && !figures) return ConvertTrackFile(settings, stream);
   CheckOptionValues(options);
   CheckFormatHoldsOptions(options);
+  std::optional<TTrackClock> clock = ClockOf(settings.InputFile, options);
+  const TConversionSettings written =
+      options.Describe ? DescribedSettings(settings, options, stream) : settings;
   TFileReader track(settings.InputFile);
-  TFormatJob job{track, settings, options, ClockOf(settings.InputFile, options), stream};
+  TFormatJob job{track, written, options, std::move(clock), stream, figures};
   return options.Format->Write(job);
 }
 

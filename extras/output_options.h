@@ -11,6 +11,8 @@
 
 namespace routemill {
 
+struct TTrackFigures;
+
 // An option that cannot be applied to a track; the message says why.
 class EConversionOptionError : public EPlatformError {
  public:
@@ -40,10 +42,12 @@ struct TOutputOptions {
   std::optional<double> SplitGapSeconds;
   // The line in segments coloured by speed class.
   bool ColorBySpeed = false;
+  // The track's figures (track_summary.h) added to its description.
+  bool Describe = false;
 
   bool IsDefault() const {
     return Format == &DefaultOutputFormat() && !Time && !Date && !Filter && !SplitGapSeconds &&
-           !ColorBySpeed;
+           !ColorBySpeed && !Describe;
   }
 };
 
@@ -51,9 +55,10 @@ struct TOutputOptions {
 // points written, Filtered those the filter left out. Raises the file errors of reading and
 // saving, and EConversionOptionError (a message for the user) when an option cannot be applied to
 // this track, such as times without a date in the file's name, or asks for what the format cannot
-// hold; then no file is written.
+// hold; then no file is written. The figures of the points written go to figures when given.
 TTrackLineCounts ConvertTrackFileWith(const TConversionSettings& settings,
                                       const TOutputOptions& options,
-                                      const TTrackStreamOptions& stream = {});
+                                      const TTrackStreamOptions& stream = {},
+                                      TTrackFigures* figures = nullptr);
 
 }  // namespace routemill
