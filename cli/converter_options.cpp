@@ -22,7 +22,7 @@ struct TRawOptions {
   std::string format, color_by, date, output;
   int transparency = 0;
   bool filter = false, time = false, no_settings = false, describe = false;
-  double max_speed = 300, split_gap = 0;
+  double max_speed = 300, split_gap = 0, simplify = 0;
 };
 
 // Throws CLI::ValidationError for a text that is not a value of the option.
@@ -69,6 +69,11 @@ void AddExtrasOptions(CLI::App& app, TRawOptions& raw) {
       ->check(CLI::IsMember(OutputFormatArgumentTexts()));
   app.add_option("--color-by", raw.color_by, "Colour the line by: speed")
       ->check(CLI::IsMember({"speed"}));
+  app.add_option("--simplify", raw.simplify,
+                 "Leave out the points within METRES of the line kept\n(the first and last of "
+                 "each segment stay)")
+      ->type_name("METRES")
+      ->check(CLI::NonNegativeNumber);
   app.add_flag("--describe", raw.describe,
                "Add the track's distance, times, speeds and heights\nto its description");
 }
@@ -83,7 +88,8 @@ void AddRunOptions(CLI::App& app, TConverterOptions& options, TRawOptions& raw) 
   auto* quiet = app.add_flag("--quiet,-q", options.Quiet, "Print errors only");
   app.add_flag("--verbose,-v", options.Verbose, "Print a summary of every track")->excludes(quiet);
   app.add_flag("--summary", options.Summary,
-               "Print each track's points, distance, times, speeds\nand heights as CSV (not -v's lines)");
+               "Print each track's points, distance, times, speeds\nand heights as CSV (not "
+               "-v's lines)");
   app.add_option("TRACK|FOLDER", options.Inputs, "Track files and folders of tracks")->required();
 }
 
@@ -112,6 +118,7 @@ void TakeRawValues(const CLI::App& app, const TRawOptions& raw, TConverterOption
   if (app.count("--format")) extras.Format = &OutputFormatOfArgument(raw.format);
   extras.ColorBySpeed = app.count("--color-by") > 0;
   extras.Describe = raw.describe;
+  if (app.count("--simplify")) extras.SimplifyMetres = raw.simplify;
 }
 
 }  // namespace

@@ -64,10 +64,11 @@ void Report(const TPlannedConversion& conversion, const TConversionOutcome& outc
       break;
     case TKind::kConverted:
       if (options.Summary) {
-        console.Out(FiguresCsvRow(conversion.Input, outcome.Figures));
+        console.Out(SummaryRow(conversion.Input, outcome.Figures, outcome.Counts,
+                               options.Extras.SimplifyMetres.has_value()));
       } else if (options.Verbose) {
         console.Out(conversion.Input + " -> " + conversion.Settings.OutputFile + ": " +
-                    CountsSummary(outcome.Counts));
+                    CountsSummary(outcome.Counts, options.Extras.SimplifyMetres.has_value()));
       }
       break;
   }
@@ -108,7 +109,7 @@ int RunConverter(const TConverterOptions& options, const TConverterEnvironment& 
   for (const TPlannedConversion& conversion : plan) sizes.push_back(SizeOf(conversion));
   if (environment.ErrorsToTerminal && !options.Quiet) ShowProgressWhenWorthIt(sizes, console);
 
-  if (options.Summary) console.Out(kFiguresCsvHeader);
+  if (options.Summary) console.Out(SummaryHeader(options.Extras.SimplifyMetres.has_value()));
   const unsigned workers = StreamWorkers(options.Jobs, plan.size(), environment.Cores);
   std::size_t failed = 0;
   RunInOrder(

@@ -28,8 +28,10 @@ struct TFormatJob {
 // job.Figures when set.
 TTrackLineCounts StreamPoints(TFormatJob& job, TTrackPointSink& sink);
 
-// Hands the track's points to sink in the segments the options ask for (gaps, speed classes) and
-// ends the last one. Takes the job's clock: call it once.
+// Hands the track's points to sink in the segments the options ask for (gaps, speed classes),
+// simplified when the options ask for it, and ends the last one; the counts' Simplified are the
+// points the simplification left out, which Points no longer counts. Takes the job's clock: call
+// it once.
 TTrackLineCounts StreamSegments(TFormatJob& job, TTrackSegmentSink& sink);
 
 }  // namespace routemill

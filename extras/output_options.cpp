@@ -26,6 +26,10 @@ void CheckOptionValues(const TOutputOptions& options) {
   if (options.SplitGapSeconds &&
       (!(*options.SplitGapSeconds >= 0) || std::isinf(*options.SplitGapSeconds)))
     throw EConversionOptionError("The gap between segments must be a number of seconds, 0 or more.");
+  if (options.SimplifyMetres &&
+      (!(*options.SimplifyMetres >= 0) || std::isinf(*options.SimplifyMetres)))
+    throw EConversionOptionError(
+        "The distance of the simplification must be a number of metres, 0 or more.");
   if (options.Date && !IsValidDate(*options.Date))
     throw EConversionOptionError("There is no date " + DateText(*options.Date) + ".");
 }
@@ -83,24 +87,25 @@ std::optional<TTrackClock> ClockOf(const std::string& input_file, const TOutputO
 
 // The figures of the points the options write, from a reading of the track of its own.
 TTrackFigures FiguresOf(const TConversionSettings& settings, const TOutputOptions& options,
-                        const TTrackStreamOptions& stream) {
+                        std::optional<TTrackClock> clock, const TTrackStreamOptions& stream) {
   TTrackStreamOptions quiet_stream = stream;
   quiet_stream.BytesRead = nullptr;  // the progress counts the conversion's reading only
   TFileReader track(settings.InputFile);
   TTrackFigures figures;
-  TFormatJob job{track, settings, options, std::nullopt, quiet_stream, &figures};
-  TNoPoints nothing;
-  StreamPoints(job, nothing);
+  TFormatJob job{track, settings, options, std::move(clock), quiet_stream, &figures};
+  TNoSegments nothing;
+  StreamSegments(job, nothing);
   return figures;
 }
 
 // The settings with the track's figures added to the description.
 TConversionSettings DescribedSettings(const TConversionSettings& settings,
                                       const TOutputOptions& options,
+                                      const std::optional<TTrackClock>& clock,
                                       const TTrackStreamOptions& stream) {
   TConversionSettings described = settings;
   if (!described.Description.empty()) described.Description += "\r\n";
-  described.Description += FiguresDescription(FiguresOf(settings, options, stream));
+  described.Description += FiguresDescription(FiguresOf(settings, options, clock, stream));
   return described;
 }
 
@@ -114,7 +119,7 @@ TTrackLineCounts ConvertTrackFileWith(const TConversionSettings& settings,
   CheckFormatHoldsOptions(options);
   std::optional<TTrackClock> clock = ClockOf(settings.InputFile, options);
   const TConversionSettings written =
-      options.Describe ? DescribedSettings(settings, options, stream) : settings;
+      options.Describe ? DescribedSettings(settings, options, clock, stream) : settings;
   TFileReader track(settings.InputFile);
   TFormatJob job{track, written, options, std::move(clock), stream, figures};
   return options.Format->Write(job);

@@ -44,18 +44,21 @@ struct TOutputOptions {
   bool ColorBySpeed = false;
   // The track's figures (track_summary.h) added to its description.
   bool Describe = false;
+  // Leaves out the points within this many metres of the line kept (line_simplifier.h).
+  std::optional<double> SimplifyMetres;
 
   bool IsDefault() const {
     return Format == &DefaultOutputFormat() && !Time && !Date && !Filter && !SplitGapSeconds &&
-           !ColorBySpeed && !Describe;
+           !ColorBySpeed && !Describe && !SimplifyMetres;
   }
 };
 
 // Converts as ConvertTrackFile does, with the extras of options; the counts' Points are the
-// points written, Filtered those the filter left out. Raises the file errors of reading and
-// saving, and EConversionOptionError (a message for the user) when an option cannot be applied to
-// this track, such as times without a date in the file's name, or asks for what the format cannot
-// hold; then no file is written. The figures of the points written go to figures when given.
+// points written, Filtered those the filter left out, Simplified those the simplification left
+// out. Raises the file errors of reading and saving, and EConversionOptionError (a message for
+// the user) when an option cannot be applied to this track, such as times without a date in the
+// file's name, or asks for what the format cannot hold; then no file is written. The figures of
+// the points written go to figures when given.
 TTrackLineCounts ConvertTrackFileWith(const TConversionSettings& settings,
                                       const TOutputOptions& options,
                                       const TTrackStreamOptions& stream = {},

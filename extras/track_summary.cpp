@@ -16,8 +16,7 @@ constexpr int kHalfDay = kSecondsPerDay / 2;
 std::optional<double> NumberOf(std::string_view text) {
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size())
-    return std::nullopt;
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
 }
 
@@ -75,11 +74,31 @@ void TTrackFigures::Add(const TTrackFigures& other) {
 }
 
 void TTrackFigureTap::AddPoints(std::span<const TTrackPoint> points) {
-  for (const TTrackPoint& point : points) Take(point);
+  for (const TTrackPoint& point : points) counter_.Take(point);
   next_.AddPoints(points);
 }
 
-void TTrackFigureTap::Take(const TTrackPoint& point) {
+void TSegmentFigureTap::BeginSegment(int speed_class) {
+  segment_start_ = true;
+  next_.BeginSegment(speed_class);
+}
+
+void TSegmentFigureTap::AddPoint(const TTrackPoint& point, std::int64_t seconds) {
+  const bool again = segment_start_ && last_seconds_ == seconds &&
+                     last_longitude_ == point.Longitude && last_latitude_ == point.Latitude &&
+                     last_time_ == point.Time;
+  segment_start_ = false;
+  if (!again) {
+    counter_.Take(point);
+    last_seconds_ = seconds;
+    last_longitude_ = point.Longitude;
+    last_latitude_ = point.Latitude;
+    last_time_ = point.Time;
+  }
+  next_.AddPoint(point, seconds);
+}
+
+void TTrackFigureCounter::Take(const TTrackPoint& point) {
   ++figures_.Points;
   const std::optional<double> latitude = NumberOf(point.Latitude);
   const std::optional<double> longitude = NumberOf(point.Longitude);

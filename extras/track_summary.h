@@ -6,6 +6,7 @@
 #include <string>
 
 #include "convert/track_stream.h"
+#include "extras/track_segments.h"
 
 namespace routemill {
 
@@ -26,29 +27,57 @@ struct TTrackFigures {
 
 inline constexpr double kMovingKmh = 3;
 
-// Takes the figures of the points that pass and hands them on unchanged. The time runs on from
-// point to point by field 2: a time smaller than the one before by twelve hours or more is on the
-// next day, a smaller one by less steps back (and adds no moving time). A point whose field 2 is
-// no time of day adds no time; texts that are no numbers count for nothing.
-class TTrackFigureTap final : public TTrackPointSink {
+// Takes the figures of points one after another. The time runs on from point to point by field
+// 2: a time smaller than the one before by twelve hours or more is on the next day, a smaller one
+// by less steps back (and adds no moving time). A point whose field 2 is no time of day adds no
+// time; texts that are no numbers count for nothing.
+class TTrackFigureCounter {
  public:
-  explicit TTrackFigureTap(TTrackPointSink& next) : next_(next) {}
-  void AddPoints(std::span<const TTrackPoint> points) override;
+  void Take(const TTrackPoint& point);
   const TTrackFigures& Figures() const { return figures_; }
 
  private:
-  void Take(const TTrackPoint& point);
-
-  TTrackPointSink& next_;
   TTrackFigures figures_;
   std::optional<double> latitude_, longitude_;
   std::optional<int> seconds_of_day_;
 };
 
-// A sink that keeps nothing, for counting figures without a document.
-class TNoPoints final : public TTrackPointSink {
+// Takes the figures of the points that pass and hands them on unchanged.
+class TTrackFigureTap final : public TTrackPointSink {
  public:
-  void AddPoints(std::span<const TTrackPoint>) override {}
+  explicit TTrackFigureTap(TTrackPointSink& next) : next_(next) {}
+  void AddPoints(std::span<const TTrackPoint> points) override;
+  const TTrackFigures& Figures() const { return counter_.Figures(); }
+
+ private:
+  TTrackPointSink& next_;
+  TTrackFigureCounter counter_;
+};
+
+// The same for segments: a segment that begins with the point the one before ended with (as
+// the pieces of colours by speed do) counts that point once.
+class TSegmentFigureTap final : public TTrackSegmentSink {
+ public:
+  explicit TSegmentFigureTap(TTrackSegmentSink& next) : next_(next) {}
+  void BeginSegment(int speed_class) override;
+  void AddPoint(const TTrackPoint& point, std::int64_t seconds) override;
+  void EndSegment() override { next_.EndSegment(); }
+  const TTrackFigures& Figures() const { return counter_.Figures(); }
+
+ private:
+  TTrackSegmentSink& next_;
+  TTrackFigureCounter counter_;
+  bool segment_start_ = false;
+  std::optional<std::int64_t> last_seconds_;
+  std::string last_longitude_, last_latitude_, last_time_;
+};
+
+// A sink that keeps nothing, for counting figures without a document.
+class TNoSegments final : public TTrackSegmentSink {
+ public:
+  void BeginSegment(int) override {}
+  void AddPoint(const TTrackPoint&, std::int64_t) override {}
+  void EndSegment() override {}
 };
 
 // The figures in words for a description (in the system's code page): "Distance 103.2 km ·

@@ -47,8 +47,8 @@ TEST_F(TripTest, SummaryPrintsARowPerTrackInsteadOfTheVerboseLines) {
   AddTrack("track20080703_173036.trk", "track20080703_173036.trk");
   AddTrack("A_20080712_100501.trk", "A_20080712_100501.trk");
   const testing::ProgramRun run =
-      Convert({"--summary", "-v", "--filter", "-o", "./", "track20080703_173036.trk",
-               "missing.trk", "A_20080712_100501.trk"});
+      Convert({"--summary", "-v", "--filter", "-o", "./", "track20080703_173036.trk", "missing.trk",
+               "A_20080712_100501.trk"});
   EXPECT_EQ(run.exit_status, 1);
   EXPECT_THAT(Lines(run.out),
               ElementsAre("track,points,distance_km,duration_s,moving_s,avg_kmh,max_kmh,"

@@ -24,14 +24,14 @@ TEST(RecordStartOfLine, TheDateOfTwelveFields) {
   const Case cases[] = {
       {record + ", 20091106, 0, 300", TTrackDate{2009, 11, 6}},
       {record + ", 20240229, 17, 5", TTrackDate{2024, 2, 29}},
-      {record, std::nullopt},                                   // nine fields
-      {record + ", 20091106, 0", std::nullopt},                 // eleven
-      {record + ", 20091106, 0, 300, 1", std::nullopt},         // thirteen
-      {record + ", 20230229, 0, 300", std::nullopt},            // no such day
-      {record + ", 2009116, 0, 300", std::nullopt},             // seven digits
-      {record + ", 2009-11-06, 0, 300", std::nullopt},          // not digits
-      {record + ",20091106, 0, 300", std::nullopt},             // no blank after the comma
-      {"x" + record + ", 20091106, 0, 300", std::nullopt},      // no record
+      {record, std::nullopt},                               // nine fields
+      {record + ", 20091106, 0", std::nullopt},             // eleven
+      {record + ", 20091106, 0, 300, 1", std::nullopt},     // thirteen
+      {record + ", 20230229, 0, 300", std::nullopt},        // no such day
+      {record + ", 2009116, 0, 300", std::nullopt},         // seven digits
+      {record + ", 2009-11-06, 0, 300", std::nullopt},      // not digits
+      {record + ",20091106, 0, 300", std::nullopt},         // no blank after the comma
+      {"x" + record + ", 20091106, 0, 300", std::nullopt},  // no record
       {"38528677, 246000, 8.232662, 50.307048, 341.95, 180.227, 2, 0.766000, 11, 20091106, 0, 300",
        std::nullopt},  // no time of day
   };

@@ -116,8 +116,8 @@ for f in d["features"]:
                     str(p.get("stroke-width")), str(p["stroke-opacity"]), shape,
                     " ".join(repr(c) for c in first), times[0][0] if times and times[0] else "-"]))
 )";
-  std::stringstream listing(RunCommand("python3 -c " + Quoted(kScript) + " " + Quoted(path) +
-                                       " 2>&1"));
+  std::stringstream listing(
+      RunCommand("python3 -c " + Quoted(kScript) + " " + Quoted(path) + " 2>&1"));
   std::vector<std::string> lines;
   for (std::string line; std::getline(listing, line);) lines.push_back(line);
   return lines;
