@@ -79,8 +79,12 @@ void AddExtrasOptions(CLI::App& app, TRawOptions& raw) {
 }
 
 void AddRunOptions(CLI::App& app, TConverterOptions& options, TRawOptions& raw) {
-  app.add_option("--output,-o", raw.output,
-                 "Output file (one track only) or folder for the outputs");
+  auto* output = app.add_option("--output,-o", raw.output,
+                                "Output file (one track only) or folder for the outputs");
+  app.add_flag("--merge", options.Merge,
+               "Write all the tracks into the one file of --output,\na line each, in the order "
+               "given")
+      ->needs(output);
   app.add_flag("--recursive,-r", options.Recursive, "Take the tracks of subfolders too");
   app.add_flag("--no-clobber,-n", options.NoClobber, "Leave existing outputs as they are");
   app.add_option("--jobs,-j", options.Jobs, "Tracks converted at once (default: one per core)")

@@ -9,6 +9,7 @@
 #include "cli/base_settings.h"
 #include "cli/conversion_plan.h"
 #include "cli/file_report.h"
+#include "cli/merge_run.h"
 #include "cli/ordered_jobs.h"
 #include "cli/track_inputs.h"
 #include "convert/convert_command.h"
@@ -94,6 +95,7 @@ unsigned StreamWorkers(unsigned jobs, std::size_t tracks, unsigned cores) {
 
 int RunConverter(const TConverterOptions& options, const TConverterEnvironment& environment,
                  TConsole& console) {
+  if (options.Merge) return RunMerge(options, environment, console);
   const std::vector<TTrackInput> inputs = ListTrackInputs(options.Inputs, options.Recursive);
   const TOutputTarget target = OutputTargetOf(options.Output);
   if (target.Kind == TOutputTarget::TKind::kFile && inputs.size() > 1) {

@@ -11,12 +11,17 @@ TTrackLineCounts WriteGeoJsonFile(TFormatJob& job);
 
 namespace {
 
+constexpr TDocumentSplice kKmlSplice{"<open>1</open>\r\n", "</Folder>\r\n</kml>\r\n", ""};
+
 constexpr TOutputFormat kOutputFormats[] = {
-    {"kml", "KML", ".kml", {.Times = true, .Segments = true, .SpeedColors = true}, WriteKmlFile},
-    {"kmz", "KMZ", ".kmz", {.Times = true, .Segments = true, .SpeedColors = true}, WriteKmzFile},
-    {"gpx", "GPX", ".gpx", {.Times = true, .Segments = true, .SpeedColors = false}, WriteGpxFile},
+    {"kml", "KML", ".kml", {.Times = true, .Segments = true, .SpeedColors = true}, WriteKmlFile,
+     kKmlSplice},
+    {"kmz", "KMZ", ".kmz", {.Times = true, .Segments = true, .SpeedColors = true}, WriteKmzFile,
+     {}, "kml"},
+    {"gpx", "GPX", ".gpx", {.Times = true, .Segments = true, .SpeedColors = false}, WriteGpxFile,
+     {" </metadata>\n", "</gpx>\n", ""}},
     {"geojson", "GeoJSON", ".geojson", {.Times = true, .Segments = true, .SpeedColors = true},
-     WriteGeoJsonFile},
+     WriteGeoJsonFile, {"\"features\":[\n", "\n]}\n", ",\n"}},
 };
 
 }  // namespace
