@@ -54,8 +54,8 @@ void AddSettingsOptions(CLI::App& app, TConverterOptions& options, TRawOptions& 
 
 void AddExtrasOptions(CLI::App& app, TRawOptions& raw) {
   auto* time = app.add_flag("--time", raw.time,
-                            "Give every point its time (date from 12-field records or the file's "
-                            "name, time of day from the record)");
+                            "Give every point its time (date from 12-field\nrecords or the file's "
+                            "name, time of day from\nthe record)");
   app.add_option("--date", raw.date, "Date of the track, YYYY-MM-DD")->needs(time);
   auto* filter = app.add_flag("--filter", raw.filter, "Leave out records that cannot be real");
   app.add_option("--max-speed", raw.max_speed,
@@ -70,20 +70,19 @@ void AddExtrasOptions(CLI::App& app, TRawOptions& raw) {
   app.add_option("--color-by", raw.color_by, "Colour the line by: speed")
       ->check(CLI::IsMember({"speed"}));
   app.add_option("--simplify", raw.simplify,
-                 "Leave out the points within METRES of the line kept\n(the first and last of "
-                 "each segment stay)")
+                 "Leave out points within METRES of the line kept\n(the first and last of each "
+                 "segment stay)")
       ->type_name("METRES")
       ->check(CLI::NonNegativeNumber);
   app.add_flag("--describe", raw.describe,
-               "Add the track's distance, times, speeds and heights\nto its description");
+               "Add the track's distance, times, speeds and\nheights to its description");
 }
 
 void AddRunOptions(CLI::App& app, TConverterOptions& options, TRawOptions& raw) {
   auto* output = app.add_option("--output,-o", raw.output,
                                 "Output file (one track only) or folder for the outputs");
   app.add_flag("--merge", options.Merge,
-               "Write all the tracks into the one file of --output,\na line each, in the order "
-               "given")
+               "Write all tracks into the one file of --output,\na line each, in the order given")
       ->needs(output);
   app.add_flag("--recursive,-r", options.Recursive, "Take the tracks of subfolders too");
   app.add_flag("--no-clobber,-n", options.NoClobber, "Leave existing outputs as they are");

@@ -45,6 +45,21 @@ class TripTest : public ::testing::Test {
   testing::TempDir folder_{"routemill trip-"};
 };
 
+// The help tells each of these options within 80 columns.
+TEST_F(TripTest, TheHelpDescribesTheOptionsForManyTracks) {
+  const testing::ProgramRun run = Convert({"--help"});
+  EXPECT_EQ(run.exit_status, 0);
+  for (const char* option :
+       {"--merge", "--summary", "--describe", "--simplify METRES", "geojson"}) {
+    const std::size_t at = run.out.find(option);
+    ASSERT_NE(at, std::string::npos) << option;
+    const std::size_t line = run.out.rfind('\n', at) + 1;
+    EXPECT_LE(run.out.find('\n', at) - line, 80u) << option;
+    EXPECT_LE(run.out.find('\n', run.out.find('\n', at) + 1) - run.out.find('\n', at) - 1, 80u)
+        << option;
+  }
+}
+
 // One row per track in the order given, after the header; a track that fails has none.
 TEST_F(TripTest, SummaryPrintsARowPerTrackInsteadOfTheVerboseLines) {
   AddTrack("track20080703_173036.trk", "track20080703_173036.trk");
