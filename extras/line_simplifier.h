@@ -33,8 +33,9 @@ class TLineSimplifier final : public TTrackSegmentSink {
   // A point kept beyond the call that brought it.
   struct TPending {
     std::string Longitude, Latitude, Height, Time, Altitude, Speed, Satellites;
-    std::int64_t Seconds = 0;
-    double X = 0, Y = 0;  // degrees of longitude and latitude
+    // No initializers: std::optional must see it constructible inside the class. Keep sets all.
+    std::int64_t Seconds;
+    double X, Y;  // degrees of longitude and latitude
     void Keep(const TTrackPoint& point, std::int64_t seconds, double x, double y);
     TTrackPoint View() const;
   };
