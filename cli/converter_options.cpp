@@ -28,8 +28,8 @@ struct TRawOptions {
   std::string folder_name, name, description, color, width, height;
   std::string format, color_by, date, output;
   int transparency = 0;
-  bool filter = false, time = false, no_settings = false;
-  double max_speed = 300, split_gap = 0;
+  bool filter = false, time = false, no_settings = false, describe = false;
+  double max_speed = 300, split_gap = 0, simplify = 0;
 };
 
 // Throws CLI::ValidationError for a text that is not a value of the option.
@@ -71,8 +71,8 @@ void AddSettingsOptions(CLI::App& app, TConverterOptions& options, TRawOptions& 
 
 void AddExtrasOptions(CLI::App& app, TRawOptions& raw) {
   auto* time = app.add_flag("--time", raw.time,
-                            "Give every point its time (date from the file's name, time of day "
-                            "from the record)");
+                            "Give every point its time (date from 12-field\nrecords or the file's "
+                            "name, time of day from\nthe record)");
   app.add_option("--date", raw.date, "Date of the track, YYYY-MM-DD")->needs(time);
   auto* filter = app.add_flag("--filter", raw.filter, "Leave out records that cannot be real");
   app.add_option("--max-speed", raw.max_speed,
@@ -86,17 +86,30 @@ void AddExtrasOptions(CLI::App& app, TRawOptions& raw) {
       ->check(OneOf(OutputFormatArgumentTexts()));
   app.add_option("--color-by", raw.color_by, "Colour the line by: speed")
       ->check(OneOf({"speed"}));
+  app.add_option("--simplify", raw.simplify,
+                 "Leave out points within METRES of the line kept\n(the first and last of each "
+                 "segment stay)")
+      ->type_name("METRES")
+      ->check(NumberFrom0());
+  app.add_flag("--describe", raw.describe,
+               "Add the track's distance, times, speeds and\nheights to its description");
 }
 
 void AddRunOptions(CLI::App& app, TConverterOptions& options, TRawOptions& raw) {
-  app.add_option("--output,-o", raw.output,
-                 "Output file (one track only) or folder for the outputs");
+  auto* output = app.add_option("--output,-o", raw.output,
+                                "Output file (one track only) or folder for the outputs");
+  app.add_flag("--merge", options.Merge,
+               "Write all tracks into the one file of --output,\na line each, in the order given")
+      ->needs(output);
   app.add_flag("--recursive,-r", options.Recursive, "Take the tracks of subfolders too");
   app.add_flag("--no-clobber,-n", options.NoClobber, "Leave existing outputs as they are");
   app.add_option("--jobs,-j", options.Jobs, "Tracks converted at once (default: one per core)")
       ->check(WholeNumberFrom(1, 1024));
   auto* quiet = app.add_flag("--quiet,-q", options.Quiet, "Print errors only");
   app.add_flag("--verbose,-v", options.Verbose, "Print a summary of every track")->excludes(quiet);
+  app.add_flag("--summary", options.Summary,
+               "Print each track's points, distance, times, speeds\nand heights as CSV (not "
+               "-v's lines)");
   app.add_option("TRACK|FOLDER", options.Inputs, "Track files and folders of tracks")->required();
 }
 
@@ -124,6 +137,8 @@ void TakeRawValues(const CLI::App& app, const TRawOptions& raw, TConverterOption
   if (app.count("--split-gap")) extras.SplitGapSeconds = raw.split_gap;
   if (app.count("--format")) extras.Format = &OutputFormatOfArgument(raw.format);
   extras.ColorBySpeed = app.count("--color-by") > 0;
+  extras.Describe = raw.describe;
+  if (app.count("--simplify")) extras.SimplifyMetres = raw.simplify;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "cli/base_settings.h"
 #include "cli/conversion_plan.h"
 #include "cli/file_report.h"
+#include "cli/merge_run.h"
 #include "cli/ordered_jobs.h"
 #include "cli/track_inputs.h"
 #include "cli/track_log_check.h"
@@ -65,8 +66,10 @@ TConversionOutcome Convert(const TPlannedConversion& conversion, const TConverte
     if (!IsEmptyOrHoldsATrackRecord(conversion.Input)) {
       return Failed("It is not a GoPal track log: no line is a track record.");
     }
-    return {
-        TKind::kConverted, ConvertTrackFileWith(conversion.Settings, options.Extras, stream), {}};
+    TConversionOutcome outcome{TKind::kConverted, {}, {}, {}};
+    outcome.Counts = ConvertTrackFileWith(conversion.Settings, options.Extras, stream,
+                                          options.Summary ? &outcome.Figures : nullptr);
+    return outcome;
   } catch (const std::exception& error) {
     return Failed(ErrorMessage(error));
   }
@@ -82,8 +85,12 @@ void Report(const TPlannedConversion& conversion, const TConversionOutcome& outc
       if (options.Verbose) console.Err(SkippedLine(conversion.Input, conversion.Settings.OutputFile));
       break;
     case TKind::kConverted:
-      if (options.Verbose) {
-        console.Out(ConvertedLine(conversion.Input, conversion.Settings.OutputFile, outcome.Counts));
+      if (options.Summary) {
+        console.Out(SummaryRow(conversion.Input, outcome.Figures, outcome.Counts,
+                               options.Extras.SimplifyMetres.has_value()));
+      } else if (options.Verbose) {
+        console.Out(ConvertedLine(conversion.Input, conversion.Settings.OutputFile, outcome.Counts,
+                                  options.Extras.SimplifyMetres.has_value()));
       }
       break;
   }
@@ -109,6 +116,7 @@ unsigned StreamWorkers(unsigned jobs, std::size_t tracks, unsigned cores) {
 
 int RunConverter(const TConverterOptions& options, const TConverterEnvironment& environment,
                  TConsole& console) {
+  if (options.Merge) return RunMerge(options, environment, console);
   const std::vector<TTrackInput> inputs = ListTrackInputs(options.Inputs, options.Recursive);
   const TOutputTarget target = OutputTargetOf(options.Output);
   if (target.Kind == TOutputTarget::TKind::kFile && inputs.size() > 1) {
@@ -128,6 +136,7 @@ int RunConverter(const TConverterOptions& options, const TConverterEnvironment& 
   for (const TPlannedConversion& conversion : plan) sizes.push_back(SizeOf(conversion));
   if (environment.ErrorsToTerminal && !options.Quiet) ShowProgressWhenWorthIt(sizes, console);
 
+  if (options.Summary) console.Out(SummaryHeader(options.Extras.SimplifyMetres.has_value()));
   const unsigned workers = StreamWorkers(options.Jobs, plan.size(), environment.Cores);
   std::size_t failed = 0;
   RunInOrder(

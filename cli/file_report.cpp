@@ -11,12 +11,25 @@ constexpr std::string_view kProgram = "routemill-convert: ";
 
 }  // namespace
 
-std::string CountsSummary(const TTrackLineCounts& counts) {
+std::string CountsSummary(const TTrackLineCounts& counts, bool simplified) {
   const auto n = [](std::uint64_t value) { return std::to_string(value); };
-  return n(counts.Lines) + " lines read, " + n(counts.Points) +
-         " points written; left out: " + n(counts.NotRecords) + " not a record, " +
-         n(counts.Repeats) + " repeats, " + n(counts.NullPositions) + " null positions, " +
-         n(counts.Filtered) + " filtered";
+  std::string text = n(counts.Lines) + " lines read, " + n(counts.Points) +
+                     " points written; left out: " + n(counts.NotRecords) + " not a record, " +
+                     n(counts.Repeats) + " repeats, " + n(counts.NullPositions) +
+                     " null positions, " + n(counts.Filtered) + " filtered";
+  if (simplified) text.append(", ").append(n(counts.Simplified)).append(" simplified");
+  return text;
+}
+
+std::string SummaryHeader(bool simplified) {
+  return std::string(kFiguresCsvHeader) + (simplified ? ",simplified" : "");
+}
+
+std::string SummaryRow(const std::string& track, const TTrackFigures& figures,
+                       const TTrackLineCounts& counts, bool simplified) {
+  std::string row = FiguresCsvRow(track, figures);
+  if (simplified) row.append(",").append(std::to_string(counts.Simplified));
+  return row;
 }
 
 std::string ErrorMessage(const std::exception& error) {
@@ -35,8 +48,9 @@ std::string SkippedLine(const std::string& input, const std::string& output) {
 }
 
 std::string ConvertedLine(const std::string& input, const std::string& output,
-                          const TTrackLineCounts& counts) {
-  return QuotedName(input) + " -> " + QuotedName(output) + ": " + CountsSummary(counts);
+                          const TTrackLineCounts& counts, bool simplified) {
+  return QuotedName(input) + " -> " + QuotedName(output) + ": " +
+         CountsSummary(counts, simplified);
 }
 
 }  // namespace routemill

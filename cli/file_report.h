@@ -5,19 +5,27 @@
 #include <string>
 
 #include "convert/track_stream.h"
+#include "extras/track_summary.h"
 
 namespace routemill {
 
 struct TConversionOutcome {
   enum class TKind { kConverted, kSkipped, kFailed };
   TKind Kind = TKind::kFailed;
-  TTrackLineCounts Counts;  // kConverted
-  std::string Error;        // kFailed, its names already quoted
+  TTrackLineCounts Counts;     // kConverted
+  std::string Error;           // kFailed, its names already quoted
+  TTrackFigures Figures = {};  // kConverted, with --summary
 };
 
 // "2000 lines read, 1990 points written; left out: 4 not a record, 5 repeats, 1 null positions,
-// 0 filtered"
-std::string CountsSummary(const TTrackLineCounts& counts);
+// 0 filtered", and with simplified ", 1500 simplified".
+std::string CountsSummary(const TTrackLineCounts& counts, bool simplified = false);
+
+// The CSV of --summary: its header, and a track's row (FiguresCsvRow); with simplified a last
+// column "simplified" of the points the simplification left out.
+std::string SummaryHeader(bool simplified);
+std::string SummaryRow(const std::string& track, const TTrackFigures& figures,
+                       const TTrackLineCounts& counts, bool simplified);
 
 // The message of an error that abandoned a track: a file error in English (cli/error_wording.h),
 // the file it names quoted.
@@ -29,6 +37,6 @@ std::string FailureLine(const std::string& input, const std::string& error);
 std::string SkippedLine(const std::string& input, const std::string& output);
 // "<input> -> <output>: <counts>", for stdout.
 std::string ConvertedLine(const std::string& input, const std::string& output,
-                          const TTrackLineCounts& counts);
+                          const TTrackLineCounts& counts, bool simplified = false);
 
 }  // namespace routemill

@@ -56,7 +56,7 @@ TValue ValueOfArgument(const TNamedValues<TValue>& named, std::string_view text)
 // The names of the output formats, in their order, for the parser to admit.
 std::vector<std::string> OutputFormatArgumentTexts();
 
-// The help of --format: "kml (default), kmz or gpx".
+// The help of --format: "kml (default), kmz, gpx or geojson".
 std::string OutputFormatHelp();
 
 // The format a name of OutputFormatArgumentTexts() names (the parser admits no other name).

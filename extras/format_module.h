@@ -5,17 +5,30 @@
 // compression and crypto libraries they load in turn. The module uses the program's own layers
 // (extras, convert, platform), which the converter exports to it. On Windows, and in a test
 // program that links the writers, they are part of the program.
+#include <memory>
+#include <string>
+
+#include "convert/document_output.h"
 #include "extras/format_job.h"
 #include "extras/output_format.h"
 #include "platform/errors.h"
 
 namespace routemill {
 
+// A document that takes its bytes and is put in place at Commit, or never if Commit is not
+// called.
+class TCommittedOutput : public TDocumentOutput {
+ public:
+  virtual void Commit() = 0;
+};
+
 // The module's writers (TFormatWriter): their rows in the table of formats reach them through
-// WriteWithModule.
+// WriteWithModule. OpenKmz opens a KMZ archive at path for a KML document written into it
+// (--merge); it raises EFCreateError naming the path.
 struct TModuleWriters {
   TFormatWriter Kmz = nullptr;
   TFormatWriter Gpx = nullptr;
+  std::unique_ptr<TCommittedOutput> (*OpenKmz)(const std::string& path) = nullptr;
 };
 
 // The module's entry, looked up by this name.

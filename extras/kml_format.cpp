@@ -9,7 +9,8 @@ namespace {
 
 // The KML document of the window, when no option changes its shape.
 bool IsPlainKml(const TOutputOptions& options) {
-  return !options.Time && !options.SplitGapSeconds && !options.ColorBySpeed;
+  return !options.Time && !options.SplitGapSeconds && !options.ColorBySpeed &&
+         !options.SimplifyMetres;
 }
 
 }  // namespace

@@ -25,12 +25,25 @@ struct TFormatSupport {
 // the file errors of reading and saving.
 using TFormatWriter = TTrackLineCounts (*)(TFormatJob& job);
 
+// How the documents of several tracks make one (--merge, merged_document.h): the first
+// document up to and with HeadEnd, then every document's body between its HeadEnd and its Tail,
+// the bodies joined by Separator, then the Tail.
+struct TDocumentSplice {
+  std::string_view HeadEnd;
+  std::string_view Tail;
+  std::string_view Separator;
+};
+
 struct TOutputFormat {
   std::string_view Name;       // as typed after --format: "gpx"
   std::string_view Label;      // in messages: "GPX"
   std::string_view Extension;  // of its files: ".gpx"
   TFormatSupport Supports;
   TFormatWriter Write = nullptr;
+  TDocumentSplice Splice = {};
+  // The format of the document that a zip archive of this format holds ("kml" in KMZ); empty for
+  // a format that is that document itself.
+  std::string_view Packs = {};
 };
 
 // Every format, the default one first: KML, the document of the window.

@@ -7,16 +7,24 @@
 namespace routemill {
 
 TTrackLineCounts WriteKmlFile(TFormatJob& job);
+TTrackLineCounts WriteGeoJsonFile(TFormatJob& job);
 
 namespace {
 
 constexpr TFormatWriter KmzInModule = WriteWithModule<&TModuleWriters::Kmz>;
 constexpr TFormatWriter GpxInModule = WriteWithModule<&TModuleWriters::Gpx>;
 
+constexpr TDocumentSplice kKmlSplice{"<open>1</open>\r\n", "</Folder>\r\n</kml>\r\n", ""};
+
 constexpr TOutputFormat kOutputFormats[] = {
-    {"kml", "KML", ".kml", {.Times = true, .Segments = true, .SpeedColors = true}, WriteKmlFile},
-    {"kmz", "KMZ", ".kmz", {.Times = true, .Segments = true, .SpeedColors = true}, KmzInModule},
-    {"gpx", "GPX", ".gpx", {.Times = true, .Segments = true, .SpeedColors = false}, GpxInModule},
+    {"kml", "KML", ".kml", {.Times = true, .Segments = true, .SpeedColors = true}, WriteKmlFile,
+     kKmlSplice},
+    {"kmz", "KMZ", ".kmz", {.Times = true, .Segments = true, .SpeedColors = true}, KmzInModule,
+     {}, "kml"},
+    {"gpx", "GPX", ".gpx", {.Times = true, .Segments = true, .SpeedColors = false}, GpxInModule,
+     {" </metadata>\n", "</gpx>\n", ""}},
+    {"geojson", "GeoJSON", ".geojson", {.Times = true, .Segments = true, .SpeedColors = true},
+     WriteGeoJsonFile, {"\"features\":[\n", "\n]}\n", ",\n"}},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "convert/convert_command.h"
 #include "extras/format_job.h"
+#include "extras/record_date.h"
 #include "extras/track_date.h"
 #include "platform/path_parts.h"
 
@@ -25,6 +26,10 @@ void CheckOptionValues(const TOutputOptions& options) {
   if (options.SplitGapSeconds &&
       (!(*options.SplitGapSeconds >= 0) || std::isinf(*options.SplitGapSeconds)))
     throw EConversionOptionError("The gap between segments must be a number of seconds, 0 or more.");
+  if (options.SimplifyMetres &&
+      (!(*options.SimplifyMetres >= 0) || std::isinf(*options.SimplifyMetres)))
+    throw EConversionOptionError(
+        "The distance of the simplification must be a number of metres, 0 or more.");
   if (options.Date && !IsValidDate(*options.Date))
     throw EConversionOptionError("There is no date " + DateText(*options.Date) + ".");
 }
@@ -62,12 +67,15 @@ void CheckFormatHoldsOptions(const TOutputOptions& options) {
   }
 }
 
-// The clock of the points' times: from the track's date with times, else from any day, which is
+// The clock of the points' times: from the track's date with times (given, in its 12-field
+// records or in its file's name), else from any day, which is
 // enough to measure gaps.
 std::optional<TTrackClock> ClockOf(const std::string& input_file, const TOutputOptions& options) {
   if (!options.Time)
     return options.SplitGapSeconds ? std::optional<TTrackClock>(std::in_place) : std::nullopt;
   if (options.Date) return TTrackClock(DaysSinceEpoch(*options.Date));
+  if (const std::optional<TRecordStart> record = RecordStartOfTrack(input_file))
+    return TTrackClock(DaysSinceEpoch(record->Date), record->SecondsOfDay);
   const std::optional<TTrackNameStart> start = TrackStartOfFileName(input_file);
   if (!start) {
     throw EConversionOptionError("The name of \"" + std::string(NamePart(input_file)) +
@@ -77,16 +85,43 @@ std::optional<TTrackClock> ClockOf(const std::string& input_file, const TOutputO
   return TTrackClock(DaysSinceEpoch(start->Date), start->SecondsOfDay);
 }
 
+// The figures of the points the options write, from a reading of the track of its own.
+TTrackFigures FiguresOf(const TConversionSettings& settings, const TOutputOptions& options,
+                        std::optional<TTrackClock> clock, const TTrackStreamOptions& stream) {
+  TTrackStreamOptions quiet_stream = stream;
+  quiet_stream.BytesRead = nullptr;  // the progress counts the conversion's reading only
+  TFileReader track(settings.InputFile);
+  TTrackFigures figures;
+  TFormatJob job{track, settings, options, std::move(clock), quiet_stream, &figures};
+  TNoSegments nothing;
+  StreamSegments(job, nothing);
+  return figures;
+}
+
+// The settings with the track's figures added to the description.
+TConversionSettings DescribedSettings(const TConversionSettings& settings,
+                                      const TOutputOptions& options,
+                                      const std::optional<TTrackClock>& clock,
+                                      const TTrackStreamOptions& stream) {
+  TConversionSettings described = settings;
+  if (!described.Description.empty()) described.Description += "\r\n";
+  described.Description += FiguresDescription(FiguresOf(settings, options, clock, stream));
+  return described;
+}
+
 }  // namespace
 
 TTrackLineCounts ConvertTrackFileWith(const TConversionSettings& settings,
                                       const TOutputOptions& options,
-                                      const TTrackStreamOptions& stream) {
-  if (options.IsDefault()) return ConvertTrackFile(settings, stream);
+                                      const TTrackStreamOptions& stream, TTrackFigures* figures) {
+  if (options.IsDefault() && !figures) return ConvertTrackFile(settings, stream);
   CheckOptionValues(options);
   CheckFormatHoldsOptions(options);
+  std::optional<TTrackClock> clock = ClockOf(settings.InputFile, options);
+  const TConversionSettings written =
+      options.Describe ? DescribedSettings(settings, options, clock, stream) : settings;
   TFileReader track(settings.InputFile);
-  TFormatJob job{track, settings, options, ClockOf(settings.InputFile, options), stream};
+  TFormatJob job{track, written, options, std::move(clock), stream, figures};
   return options.Format->Write(job);
 }
 

@@ -11,6 +11,8 @@
 
 namespace routemill {
 
+struct TTrackFigures;
+
 // An option that cannot be applied to a track; the message says why.
 class EConversionOptionError : public EPlatformError {
  public:
@@ -27,8 +29,9 @@ struct TTrackDate {
 struct TOutputOptions {
   // A row of OutputFormats(), never null.
   const TOutputFormat* Format = &DefaultOutputFormat();
-  // Every point gets its time: the date from the track's file name (or Date when set), the time
-  // of day from field 2, rolling over midnight. KML then holds a gx:Track.
+  // Every point gets its time: the date Date gives, else that of the first point's record when
+  // it has 12 fields (record_date.h), else that of the track's file name; the time of day from
+  // field 2, rolling over midnight. KML then holds a gx:Track.
   bool Time = false;
   std::optional<TTrackDate> Date;
   // Leaves out records that cannot be real: beyond the poles or the date line, without
@@ -39,20 +42,26 @@ struct TOutputOptions {
   std::optional<double> SplitGapSeconds;
   // The line in segments coloured by speed class.
   bool ColorBySpeed = false;
+  // The track's figures (track_summary.h) added to its description.
+  bool Describe = false;
+  // Leaves out the points within this many metres of the line kept (line_simplifier.h).
+  std::optional<double> SimplifyMetres;
 
   bool IsDefault() const {
     return Format == &DefaultOutputFormat() && !Time && !Date && !Filter && !SplitGapSeconds &&
-           !ColorBySpeed;
+           !ColorBySpeed && !Describe && !SimplifyMetres;
   }
 };
 
 // Converts as ConvertTrackFile does, with the extras of options; the counts' Points are the
-// points written, Filtered those the filter left out. Raises the file errors of reading and
-// saving, and EConversionOptionError (a message for the user) when an option cannot be applied to
-// this track, such as times without a date in the file's name, or asks for what the format cannot
-// hold; then no file is written.
+// points written, Filtered those the filter left out, Simplified those the simplification left
+// out. Raises the file errors of reading and saving, and EConversionOptionError (a message for
+// the user) when an option cannot be applied to this track, such as times without a date in the
+// file's name, or asks for what the format cannot hold; then no file is written. The figures of
+// the points written go to figures when given.
 TTrackLineCounts ConvertTrackFileWith(const TConversionSettings& settings,
                                       const TOutputOptions& options,
-                                      const TTrackStreamOptions& stream = {});
+                                      const TTrackStreamOptions& stream = {},
+                                      TTrackFigures* figures = nullptr);
 
 }  // namespace routemill

@@ -29,6 +29,8 @@ test_packages=(
   # The Debian package: built by debhelper, checked by lintian, appstreamcli, man and bash
   # completion.
   dpkg-dev debhelper lintian appstream man-db bash-completion
+  # GeoJSON of the converter read back by an independent JSON parser (Python's json module).
+  python3
 )
 # The Windows build: cross compiler, Wine to run its tests, a display and screenshots for its
 # window tests (xvfb-run needs xauth), the installer compiler, and dpkg-source for the PCRE2

@@ -138,7 +138,7 @@ TEST(ConverterOptionsTest, ABadValueGetsAShortMessageOfItsOwn) {
       {{"--transparency", "1.5"}, "--transparency: '1.5' is not a whole number from 0 to 255"},
       {{"--jobs", "0"}, "--jobs: '0' is not a whole number from 1 to 1024"},
       {{"--height", "up"}, "--height: 'up' is not one of altitude, speed or clamped"},
-      {{"--format", "kmlx"}, "--format: 'kmlx' is not one of kml, kmz or gpx"},
+      {{"--format", "kmlx"}, "--format: 'kmlx' is not one of kml, kmz, gpx or geojson"},
       {{"--color-by", "height"}, "--color-by: 'height' is not speed"},
   };
   for (const Case& c : cases) {

@@ -50,8 +50,9 @@ TEST(OptionValuesTest, TheDescriptionsLineBreaksBecomeCrLf) {
 }
 
 TEST(OptionValuesTest, TheFormatsAreTheRowsOfTheirTable) {
-  EXPECT_EQ(OutputFormatArgumentTexts(), (std::vector<std::string>{"kml", "kmz", "gpx"}));
-  EXPECT_EQ(OutputFormatHelp(), "kml (default), kmz or gpx");
+  EXPECT_EQ(OutputFormatArgumentTexts(),
+            (std::vector<std::string>{"kml", "kmz", "gpx", "geojson"}));
+  EXPECT_EQ(OutputFormatHelp(), "kml (default), kmz, gpx or geojson");
   for (const TOutputFormat& format : OutputFormats())
     EXPECT_EQ(&OutputFormatOfArgument(format.Name), &format) << format.Name;
 }

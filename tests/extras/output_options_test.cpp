@@ -145,7 +145,7 @@ TEST(ConvertTrackFileWith, ValuesThatCannotBeAppliedRaise) {
   cases.push_back({{}, "no date 2009-02-29"});
   cases.back().options.Time = true;
   cases.back().options.Date = TTrackDate{2009, 2, 29};
-  cases.push_back({{}, "GPX has no line colours: colours by speed need KML or KMZ."});
+  cases.push_back({{}, "GPX has no line colours: colours by speed need KML, KMZ or GeoJSON."});
   cases.back().options.Format = OutputFormatNamed("gpx");
   cases.back().options.ColorBySpeed = true;
   for (const Case& c : cases) {

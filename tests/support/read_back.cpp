@@ -99,4 +99,28 @@ std::vector<std::string> ReadGpxWithGpsbabel(const std::string& path) {
   return points;
 }
 
+std::vector<std::string> ReadGeoJsonWithPython(const std::string& path) {
+  static constexpr const char* kScript = R"(
+import json, sys
+d = json.load(open(sys.argv[1], encoding="utf-8"))
+print(d["type"] + "|" + d["name"])
+for f in d["features"]:
+    g, p = f["geometry"], f["properties"]
+    lines = g["coordinates"] if g["type"] == "MultiLineString" else [g["coordinates"]]
+    times = p.get("times")
+    if times is not None and g["type"] == "LineString":
+        times = [times]
+    shape = "-" if times is None else str([len(t) for t in times] == [len(l) for l in lines])
+    first = lines[0][0] if lines and lines[0] else []
+    print("|".join([g["type"], " ".join(str(len(l)) for l in lines), p["name"], p["stroke"],
+                    str(p.get("stroke-width")), str(p["stroke-opacity"]), shape,
+                    " ".join(repr(c) for c in first), times[0][0] if times and times[0] else "-"]))
+)";
+  std::stringstream listing(
+      RunCommand("python3 -c " + Quoted(kScript) + " " + Quoted(path) + " 2>&1"));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(listing, line);) lines.push_back(line);
+  return lines;
+}
+
 }  // namespace routemill::testing

@@ -31,4 +31,11 @@ std::vector<std::string> WktPositions(const std::string& wkt);
 // file holds them.
 std::vector<std::string> ReadGpxWithGpsbabel(const std::string& path);
 
+// A GeoJSON file as Python's JSON parser reads it: its first line "FeatureCollection|<name>",
+// then a line for each feature: the geometry's type, the number of positions of each line
+// (blank-separated), then the properties name, stroke, stroke-width, stroke-opacity, whether
+// "times" holds one time for each position ("-" without times), the first position's numbers
+// and the first time, all separated by "|". A parse error gives a line of its own.
+std::vector<std::string> ReadGeoJsonWithPython(const std::string& path);
+
 }  // namespace routemill::testing
