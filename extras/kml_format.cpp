@@ -31,11 +31,6 @@ TTrackLineCounts WriteKmlDocument(TFormatJob& job, TDocumentOutput& out) {
 }
 
 // The format's writer (TFormatWriter).
-TTrackLineCounts WriteKmlFile(TFormatJob& job) {
-  TDocumentFile file(job.Settings.OutputFile);
-  const TTrackLineCounts counts = WriteKmlDocument(job, file);
-  file.Commit();
-  return counts;
-}
+TTrackLineCounts WriteKmlFile(TFormatJob& job) { return WriteKmlInto<TDocumentFile>(job); }
 
 }  // namespace routemill

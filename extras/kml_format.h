@@ -9,4 +9,14 @@ namespace routemill {
 // shape, else the times, segments and coloured pieces the options ask for.
 TTrackLineCounts WriteKmlDocument(TFormatJob& job, TDocumentOutput& out);
 
+// Writes the document into a TOutput opened on job.Settings.OutputFile (TDocumentFile, or an
+// archive that packs it) and commits it: a TFormatWriter for each output of a KML document.
+template <class TOutput>
+TTrackLineCounts WriteKmlInto(TFormatJob& job) {
+  TOutput out(job.Settings.OutputFile);
+  const TTrackLineCounts counts = WriteKmlDocument(job, out);
+  out.Commit();
+  return counts;
+}
+
 }  // namespace routemill

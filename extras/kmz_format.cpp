@@ -6,11 +6,6 @@
 namespace routemill {
 
 // The format's writer (TFormatWriter).
-TTrackLineCounts WriteKmzFile(TFormatJob& job) {
-  TKmzFile kmz(job.Settings.OutputFile);
-  const TTrackLineCounts counts = WriteKmlDocument(job, kmz);
-  kmz.Commit();
-  return counts;
-}
+TTrackLineCounts WriteKmzFile(TFormatJob& job) { return WriteKmlInto<TKmzFile>(job); }
 
 }  // namespace routemill

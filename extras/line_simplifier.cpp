@@ -46,20 +46,10 @@ double DistanceToPiece(std::pair<double, double> p, std::pair<double, double> en
 
 void TLineSimplifier::TPending::Keep(const TTrackPoint& point, std::int64_t seconds, double x,
                                      double y) {
-  Longitude = point.Longitude;
-  Latitude = point.Latitude;
-  Height = point.Height;
-  Time = point.Time;
-  Altitude = point.Altitude;
-  Speed = point.Speed;
-  Satellites = point.Satellites;
+  Point.Keep(point);
   Seconds = seconds;
   X = x;
   Y = y;
-}
-
-TTrackPoint TLineSimplifier::TPending::View() const {
-  return {Longitude, Latitude, Height, Time, Altitude, Speed, Satellites};
 }
 
 TLineSimplifier::TLineSimplifier(double tolerance_metres, TTrackSegmentSink& next)
@@ -106,7 +96,7 @@ bool TLineSimplifier::CoversPending(double x, double y) const {
 void TLineSimplifier::KeepLastPending() {
   if (pending_count_ == 0) return;
   TPending& last = pending_[pending_count_ - 1];
-  next_.AddPoint(last.View(), last.Seconds);
+  next_.AddPoint(last.Point.View(), last.Seconds);
   left_out_ += pending_count_ - 1;
   if (!anchor_) anchor_.emplace();
   std::swap(*anchor_, last);

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
+#include "extras/track_point_copy.h"
 #include "extras/track_segments.h"
 
 namespace routemill {
@@ -32,12 +32,11 @@ class TLineSimplifier final : public TTrackSegmentSink {
  private:
   // A point kept beyond the call that brought it.
   struct TPending {
-    std::string Longitude, Latitude, Height, Time, Altitude, Speed, Satellites;
+    TTrackPointCopy Point;
     // No initializers: std::optional must see it constructible inside the class. Keep sets all.
     std::int64_t Seconds;
     double X, Y;  // degrees of longitude and latitude
     void Keep(const TTrackPoint& point, std::int64_t seconds, double x, double y);
-    TTrackPoint View() const;
   };
   bool CoversPending(double x, double y) const;
   void KeepLastPending();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "converter_folder_test.h"
 #include "support/locked_folder.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
@@ -43,20 +44,17 @@ std::vector<std::string> SplitCrLf(const std::string& text) {
   return lines;
 }
 
-class ConverterTest : public ::testing::Test {
+class ConverterTest : public testing::ConverterFolderTest {
  protected:
+  ConverterTest() : ConverterFolderTest("routemill convert-") {}
+
   void SetUp() override {
     fs::copy_file(ROUTEMILL_CONVERTER, folder_.Path("routemill-convert"));
     fs::copy_file(ROUTEMILL_FORMATS_MODULE, folder_.Path("routemill-formats.so"));
   }
 
-  std::string Path(const std::string& name) const { return folder_.Path(name); }
-
-  // Copies a fixture track into the folder under the given name.
   std::string AddTrack(const std::string& name, const char* fixture = kShortTrack) const {
-    fs::create_directories(fs::path(Path(name)).parent_path());
-    fs::copy_file(std::string(ROUTEMILL_FIXTURES_DIR) + "/" + fixture, Path(name));
-    return Path(name);
+    return ConverterFolderTest::AddTrack(name, fixture);
   }
 
   std::string Read(const std::string& name) const {
@@ -73,10 +71,8 @@ class ConverterTest : public ::testing::Test {
     arguments.insert(arguments.begin(), Path("routemill-convert"));
     environment.insert(environment.end(), {{"XDG_CONFIG_HOME", Path("config")},
                                            {"XDG_DATA_HOME", Path("data")}});
-    return testing::RunProgram({arguments, folder_.Root().string(), environment, terminal});
+    return RunInFolder(std::move(arguments), std::move(environment), terminal);
   }
-
-  testing::TempDir folder_{"routemill convert-"};
 };
 
 TEST_F(ConverterTest, ConvertsEachTrackBesideItByTheNamingRules) {

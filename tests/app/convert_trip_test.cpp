@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "converter_folder_test.h"
 #include "support/program_run.h"
 #include "support/read_back.h"
 #include "support/temp_dir.h"
@@ -28,21 +30,14 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-class TripTest : public ::testing::Test {
+class TripTest : public testing::ConverterFolderTest {
  protected:
-  std::string Path(const std::string& name) const { return folder_.Path(name); }
-
-  std::string AddTrack(const std::string& name, const std::string& fixture) const {
-    fs::copy_file(std::string(ROUTEMILL_FIXTURES_DIR) + "/" + fixture, Path(name));
-    return name;
-  }
+  TripTest() : ConverterFolderTest("routemill trip-") {}
 
   testing::ProgramRun Convert(std::vector<std::string> arguments) const {
     arguments.insert(arguments.begin(), {ROUTEMILL_CONVERTER, "--no-settings"});
-    return testing::RunProgram({arguments, folder_.Root().string(), {}});
+    return RunInFolder(std::move(arguments));
   }
-
-  testing::TempDir folder_{"routemill trip-"};
 };
 
 // The help tells each of these options within 80 columns.

@@ -8,6 +8,7 @@
 #include "extras/output_options.h"
 #include "support/read_back.h"
 #include "support/temp_dir.h"
+#include "track_file_settings.h"
 
 namespace routemill {
 namespace {
@@ -17,17 +18,13 @@ using ::testing::HasSubstr;
 
 const std::string kDamaged = std::string(ROUTEMILL_FIXTURES_DIR) + "/A_20080712_100501.trk";
 
+// Texts that JSON escapes, a colour and a transparency.
 TConversionSettings Settings(const std::string& input, const std::string& output) {
-  TConversionSettings settings;
-  settings.InputFile = input;
-  settings.OutputFile = output;
-  settings.FolderName = "Tracks";
+  TConversionSettings settings = testing::TrackFileSettings(input, output);
   settings.PlacemarkName = "Route \"XY\"";
   settings.Description = "Line 1\r\nLine 2";
   settings.LineColor = 0x3080FF;  // red FF, green 80, blue 30
   settings.Transparency = 51;
-  settings.WidthText = std::string("3");
-  settings.ExportHeight = true;
   return settings;
 }
 

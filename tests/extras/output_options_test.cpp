@@ -11,6 +11,7 @@
 #include "convert/convert_command.h"
 #include "support/read_back.h"
 #include "support/temp_dir.h"
+#include "track_file_settings.h"
 
 namespace routemill {
 namespace {
@@ -20,20 +21,10 @@ using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using testing::TrackFileSettings;
 
 const std::string kWalk = std::string(ROUTEMILL_FIXTURES_DIR) + "/track20080703_173036.trk";
 const std::string kDamaged = std::string(ROUTEMILL_FIXTURES_DIR) + "/A_20080712_100501.trk";
-
-TConversionSettings Settings(const std::string& input, const std::string& output) {
-  TConversionSettings settings;
-  settings.InputFile = input;
-  settings.OutputFile = output;
-  settings.FolderName = "Tracks";
-  settings.PlacemarkName = "RouteXY";
-  settings.WidthText = "3";
-  settings.ExportHeight = true;
-  return settings;
-}
 
 std::vector<std::string> Positions(const std::string& source) {
   const auto features = testing::ReadWithGdal(source);
@@ -44,7 +35,7 @@ std::vector<std::string> Positions(const std::string& source) {
 // Options that leave this track's document as the window writes it.
 TEST(ConvertTrackFileWith, WithoutChangesTheWindowsDocument) {
   testing::TempDir folder;
-  const TConversionSettings window = Settings(kWalk, folder.Path("window.kml"));
+  const TConversionSettings window = TrackFileSettings(kWalk, folder.Path("window.kml"));
   ConvertTrackFile(window);
   const std::string expected = testing::ReadFile(window.OutputFile).value();
   TOutputOptions filter;
@@ -52,7 +43,7 @@ TEST(ConvertTrackFileWith, WithoutChangesTheWindowsDocument) {
   TOutputOptions date_alone;
   date_alone.Date = TTrackDate{2010, 1, 2};
   for (const TOutputOptions& options : {TOutputOptions{}, filter, date_alone}) {
-    const TConversionSettings settings = Settings(kWalk, folder.Path("out.kml"));
+    const TConversionSettings settings = TrackFileSettings(kWalk, folder.Path("out.kml"));
     const TTrackLineCounts counts = ConvertTrackFileWith(settings, options);
     EXPECT_EQ(counts.Points, 41u);
     EXPECT_EQ(counts.Filtered, 0u);
@@ -63,7 +54,7 @@ TEST(ConvertTrackFileWith, WithoutChangesTheWindowsDocument) {
 TEST(ConvertTrackFileWith, FilterLeavesOutTheDamagedRecords) {
   if (!testing::HasProgram("ogrinfo")) GTEST_SKIP() << "no ogrinfo";
   testing::TempDir folder;
-  const TConversionSettings settings = Settings(kDamaged, folder.Path("out.kml"));
+  const TConversionSettings settings = TrackFileSettings(kDamaged, folder.Path("out.kml"));
   ConvertTrackFileWith(settings, {});
   const std::vector<std::string> all = Positions(settings.OutputFile);
   EXPECT_EQ(all.size(), 21u);
@@ -95,7 +86,7 @@ TEST(ConvertTrackFileWith, TimesFromTheNameOrTheDateGiven) {
   };
   for (const Case& c : cases) {
     testing::TempDir folder;
-    const TConversionSettings settings = Settings(kWalk, folder.Path("out.kml"));
+    const TConversionSettings settings = TrackFileSettings(kWalk, folder.Path("out.kml"));
     TOutputOptions options;
     options.Time = true;
     options.Date = c.date;
@@ -117,7 +108,7 @@ TEST(ConvertTrackFileWith, TimesWithoutADateRaiseAndWriteNothing) {
   TOutputOptions options;
   options.Time = true;
   try {
-    ConvertTrackFileWith(Settings(input, folder.Path("out.kml")), options);
+    ConvertTrackFileWith(TrackFileSettings(input, folder.Path("out.kml")), options);
     FAIL() << "no error";
   } catch (const EConversionOptionError& error) {
     EXPECT_THAT(error.what(), HasSubstr("\"trip.trk\" holds no date"));
@@ -151,7 +142,7 @@ TEST(ConvertTrackFileWith, ValuesThatCannotBeAppliedRaise) {
   for (const Case& c : cases) {
     testing::TempDir folder;
     try {
-      ConvertTrackFileWith(Settings(kWalk, folder.Path("out.kml")), c.options);
+      ConvertTrackFileWith(TrackFileSettings(kWalk, folder.Path("out.kml")), c.options);
       ADD_FAILURE() << "no error: " << c.message;
     } catch (const EConversionOptionError& error) {
       EXPECT_THAT(error.what(), HasSubstr(c.message));
@@ -178,7 +169,7 @@ TEST(ConvertTrackFileWith, EveryFormatReadsBack) {
     const TOutputFormat* format = OutputFormatNamed(format_name);
     ASSERT_TRUE(format) << format_name;
     const std::string name = "out" + std::string(format->Extension);
-    const TConversionSettings settings = Settings(kDamaged, folder.Path(name));
+    const TConversionSettings settings = TrackFileSettings(kDamaged, folder.Path(name));
     options.Format = format;
     EXPECT_EQ(ConvertTrackFileWith(settings, options).Points, 19u) << name;
     EXPECT_THAT(folder.Entries(), ElementsAre(name));
