@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <exception>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "cli/console.h"
 #include "cli/converter_options.h"
 #include "cli/converter_run.h"
 #include "platform/executable_path.h"
+#include "platform/processor_count.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
   std::setlocale(LC_CTYPE, "");  // the code page is the user's character set
   KeepFreedMemory();
   const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const unsigned cores = UsableProcessorCount();
 
   const TParsedCommandLine parsed = ParseConverterArguments(arguments, cores);
   if (!parsed.Options) {
