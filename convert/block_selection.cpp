@@ -1,6 +1,5 @@
 #include "convert/block_selection.h"
 
-#include "convert/kml_text.h"
 
 namespace routemill {
 
@@ -16,7 +15,7 @@ void SelectBlockPoints(std::string_view text, THeightMode mode, const TTrackPoin
                                TTrackRecordGroups& groups) {
     return shapes.MatchLine(lines_text, position, groups);
   };
-  if (sink.MakesCoordinateLines()) {
+  if (const TPointLineFormat* const format = sink.LineFormat()) {
     char* const lines_start = selection.Lines.get();
     char* at = lines_start;
     VisitBlockLines(text, match, [&](const TTrackRecordGroups& groups) {
@@ -24,8 +23,7 @@ void SelectBlockPoints(std::string_view text, THeightMode mode, const TTrackPoin
       const TTrackPointSelector::TOutcome outcome = selector.Select(groups);
       CountOutcome(outcome, counts);
       if (outcome == TTrackPointSelector::TOutcome::kPoint)
-        at = PutShortCoordinateLine(at, selector.Longitude(), selector.Latitude(),
-                                    selector.Height());
+        at = format->PutShort(at, selector.Longitude(), selector.Latitude(), selector.Height());
       return true;
     });
     selection.LinesSize = static_cast<std::size_t>(at - lines_start);

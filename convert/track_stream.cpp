@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "convert/block_selection.h"
-#include "convert/kml_text.h"
 #include "convert/track_blocks.h"
 #include "convert/track_selection.h"
+#include "platform/processor_count.h"
 
 namespace routemill {
 namespace {
@@ -221,7 +221,8 @@ class TPointsInOrder {
     // Once both selections agree, the block's own points and repeats after the head hold.
     const std::uint64_t skipped_points = head.agreed ? head.guessed.Points : made.Counts.Points;
     const std::uint64_t skipped_repeats = head.agreed ? head.guessed.Repeats : made.Counts.Repeats;
-    HandOn(head_points_, made, skipped_points);
+    HandOn(head_points_, made, skipped_points,
+           head.agreed ? head.guessed_line_bytes : made.LinesSize);
     counts_.Points += head.truth.Points + made.Counts.Points - skipped_points;
     counts_.Repeats += head.truth.Repeats + made.Counts.Repeats - skipped_repeats;
     if (head.agreed) {
@@ -237,6 +238,7 @@ class TPointsInOrder {
   struct THead {
     bool agreed = false;  // the selection made without the previous position holds from here on
     TTrackLineCounts truth, guessed;  // of the head's lines, by both selections
+    std::size_t guessed_line_bytes = 0;  // of the guessed points, in the sink's line format
   };
 
   // Selects the block's first lines with the position before the block, and alongside as the
@@ -245,6 +247,7 @@ class TPointsInOrder {
   THead SelectHead(std::string_view text) {
     THead head;
     head_points_.clear();
+    const TPointLineFormat* const format = sink_.LineFormat();
     TTrackPointSelector guess(mode_, TTrackPointSelector::TStart::kUnknownPrevious);
     TTrackPoint point;
     // A few lines a block: matched as they are, without remembering shapes.
@@ -252,49 +255,44 @@ class TPointsInOrder {
       const TTrackPointSelector::TOutcome outcome = selector_.Select(groups, point);
       CountOutcome(outcome, head.truth);
       if (outcome == TTrackPointSelector::TOutcome::kPoint) head_points_.push_back(point);
-      CountOutcome(guess.Select(groups, point), head.guessed);
+      const TTrackPointSelector::TOutcome guessed = guess.Select(groups, point);
+      CountOutcome(guessed, head.guessed);
+      if (format != nullptr && guessed == TTrackPointSelector::TOutcome::kPoint)
+        head.guessed_line_bytes += format->LineBytes(point);
       head.agreed = selector_.SamePreviousPosition(guess);
       return !head.agreed;
     });
     return head;
   }
 
-  // The head's points, then the block's own points after the first skipped ones.
+  // The head's points, then the block's own points after the first skipped ones (whose lines
+  // take skipped_bytes).
   void HandOn(std::span<const TTrackPoint> head, const TBlockSelection& made,
-              std::uint64_t skipped) {
-    if (!sink_.MakesCoordinateLines()) {
+              std::uint64_t skipped, std::size_t skipped_bytes) {
+    const TPointLineFormat* const format = sink_.LineFormat();
+    if (format == nullptr) {
       if (!head.empty()) sink_.AddPoints(head);
       if (skipped < made.Points.size())
         sink_.AddPoints(std::span(made.Points).subspan(static_cast<std::size_t>(skipped)));
       return;
     }
     if (!head.empty()) {
-      head_lines_.resize(HeadLinesBytes(head));
+      head_lines_.resize(HeadLinesBytes(head, *format));
       char* const end = std::accumulate(
           head.begin(), head.end(), head_lines_.data(),
-          [](char* at, const TTrackPoint& point) { return PutCoordinateLine(at, point); });
-      sink_.AddCoordinateLines(
+          [format](char* at, const TTrackPoint& point) { return format->Put(at, point); });
+      sink_.AddLines(
           {head_lines_.data(), static_cast<std::size_t>(end - head_lines_.data())});
     }
-    const std::string_view lines(made.Lines.get(), made.LinesSize);
-    const std::size_t from = AfterLines(lines, skipped);
-    if (from < lines.size()) sink_.AddCoordinateLines(lines.substr(from));
+    if (skipped_bytes < made.LinesSize)
+      sink_.AddLines({made.Lines.get() + skipped_bytes, made.LinesSize - skipped_bytes});
   }
 
-  static std::size_t HeadLinesBytes(std::span<const TTrackPoint> points) {
+  static std::size_t HeadLinesBytes(std::span<const TTrackPoint> points,
+                                    const TPointLineFormat& format) {
     std::size_t bytes = 0;
-    for (const TTrackPoint& point : points) bytes += PointLineRoom(point);
+    for (const TTrackPoint& point : points) bytes += format.LineBytes(point);
     return bytes;
-  }
-
-  // The position after the first count lines, each ended by an LF.
-  static std::size_t AfterLines(std::string_view lines, std::uint64_t count) {
-    std::size_t position = 0;
-    for (; count > 0 && position < lines.size(); --count) {
-      const std::size_t end = lines.find('\n', position);
-      position = end == std::string_view::npos ? lines.size() : end + 1;
-    }
-    return position;
   }
 
   const THeightMode mode_;
@@ -305,13 +303,13 @@ class TPointsInOrder {
   TTrackLineCounts counts_;
 };
 
-// One per core, but no more than keep a fast disk busy (each takes two blocks of memory), and no
-// more than the track has blocks to match: a small track takes one.
+// One per processor the process may use, but no more than keep a fast disk busy (each takes two
+// blocks of memory), and no more than the track has blocks to match: a small track takes one.
 unsigned WorkerCount(const TTrackStreamOptions& options, std::uint64_t blocks) {
   constexpr unsigned kMostWorkers = 8;
   const unsigned wanted = options.Workers != 0
                               ? options.Workers
-                              : std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
+                              : std::min(UsableProcessorCount(), kMostWorkers);
   return static_cast<unsigned>(std::min<std::uint64_t>(wanted, blocks));
 }
 
@@ -329,9 +327,9 @@ TTrackLineCounts StreamTrackPoints(TFileReader& track, THeightMode mode, TTrackP
   std::vector<TSlot> slots(std::min<std::uint64_t>(workers + 2, blocks + 1));
   for (TSlot& slot : slots) {
     slot.Block.Bytes = std::make_unique_for_overwrite<char[]>(reader.Capacity());
-    if (sink.MakesCoordinateLines()) {
-      slot.Selection.Lines =
-          std::make_unique_for_overwrite<char[]>(PointLinesBytes(reader.Capacity()));
+    if (const TPointLineFormat* const format = sink.LineFormat()) {
+      slot.Selection.Lines = std::make_unique_for_overwrite<char[]>(
+          PointLinesBytes(reader.Capacity(), kShortestRecordLine, *format));
     } else {
       slot.Selection.Points.reserve(reader.Capacity() / kShortestRecordLine + 1);
     }

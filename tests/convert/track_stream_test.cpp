@@ -33,9 +33,17 @@ std::string PointText(const TTrackPoint& p) {
   return text;
 }
 
-// What a sink that takes coordinate lines gets of a point.
-std::string CoordinateLineText(const TTrackPoint& p) {
-  return std::string(p.Longitude) + ',' + std::string(p.Latitude) + ',' + std::string(p.Height);
+// A line format of no document: the fields in another order, texts before, between and after
+// them of several lengths up to the longest allowed.
+constexpr TPointLineFormat kLineFormat{
+    {TPointLineFormat::TField::kLatitude, TPointLineFormat::TField::kHeight,
+     TPointLineFormat::TField::kLongitude},
+    {"<point lat=\"", "\" height=", " the longitude=\"", "\"/>\r\n"}};
+
+// What a sink that gives kLineFormat gets of a point, without the final CR LF.
+std::string LineText(const TTrackPoint& p) {
+  return "<point lat=\"" + std::string(p.Latitude) + "\" height=" + std::string(p.Height) +
+         " the longitude=\"" + std::string(p.Longitude) + "\"/>";
 }
 
 struct TResult {
@@ -57,11 +65,11 @@ class CollectingSink : public TTrackPointSink {
   std::vector<std::string> texts;
 };
 
-// Has the matching threads make the coordinate line of each point.
+// Has the matching threads make the line of each point.
 class LineMakingSink : public CollectingSink {
  public:
-  bool MakesCoordinateLines() const override { return true; }
-  void AddCoordinateLines(std::string_view lines) override {
+  const TPointLineFormat* LineFormat() const override { return &kLineFormat; }
+  void AddLines(std::string_view lines) override {
     for (std::size_t start = 0; start < lines.size();) {
       const std::size_t end = lines.find("\r\n", start);
       texts.emplace_back(lines.substr(start, end - start));
@@ -70,14 +78,14 @@ class LineMakingSink : public CollectingSink {
   }
 };
 
-enum class TSinkKind { kPoints, kCoordinateLines };
+enum class TSinkKind { kPoints, kLines };
 
 TResult WholeTextResult(const std::string& text, THeightMode mode,
                         TSinkKind kind = TSinkKind::kPoints) {
   std::vector<std::string> points;
   TTrackLineCounts counts;
   for (const TTrackPoint& point : SelectTrackPoints(SplitTrackLines(text), mode, &counts))
-    points.push_back(kind == TSinkKind::kPoints ? PointText(point) : CoordinateLineText(point));
+    points.push_back(kind == TSinkKind::kPoints ? PointText(point) : LineText(point));
   return {points, counts.Lines, counts.NotRecords, counts.Repeats, counts.NullPositions};
 }
 
@@ -147,13 +155,13 @@ TEST_F(TrackStreamTest, EveryBlockSizeGivesTheWholeTextsPointsAndCounts) {
   for (std::size_t t = 0; t < texts.size(); ++t) {
     const std::string path = TrackFile(texts[t]);
     for (const THeightMode mode : {hmAltitude, hmSpeed, hmClamped}) {
-      for (const TSinkKind kind : {TSinkKind::kPoints, TSinkKind::kCoordinateLines}) {
+      for (const TSinkKind kind : {TSinkKind::kPoints, TSinkKind::kLines}) {
         const TResult expected = WholeTextResult(texts[t], mode, kind);
         for (std::size_t block = 1; block <= 70; ++block) {
           for (const unsigned workers : {1u, 3u}) {
             EXPECT_EQ(StreamedResult(path, mode, {block, workers}, kind), expected)
                 << "text " << t << ", mode " << static_cast<int>(mode) << ", block " << block
-                << ", workers " << workers << ", lines " << (kind == TSinkKind::kCoordinateLines);
+                << ", workers " << workers << ", lines " << (kind == TSinkKind::kLines);
           }
         }
       }
