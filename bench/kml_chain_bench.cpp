@@ -25,6 +25,7 @@
 #include "convert/document_output.h"
 #include "convert/track_stream.h"
 #include "platform/file_io.h"
+#include "platform/positional_file.h"
 #include "settings/settings_keys.h"
 
 namespace routemill {
@@ -215,7 +216,7 @@ void ReadAndSelect(benchmark::State& state, long lines) {
   };
   const std::string& track = BenchFiles::Get().Track(lines);
   for (auto _ : state) {
-    TFileReader file(track);
+    TPositionalFile file(track);
     CountingSink sink;
     StreamTrackPoints(file, THeightMode::hmAltitude, sink);
     benchmark::DoNotOptimize(sink.count);

@@ -51,7 +51,7 @@ std::optional<TTrackClock> ClockOf(const std::string& input_file, const TOutputO
 }
 
 // Hands the track's points to sink, through the filter when it is on.
-TTrackLineCounts StreamPoints(TFileReader& track, const TConversionSettings& settings,
+TTrackLineCounts StreamPoints(TPositionalReader& track, const TConversionSettings& settings,
                               const TOutputOptions& options, TTrackPointSink& sink,
                               const TTrackStreamOptions& stream) {
   const THeightMode mode = HeightModeOf(settings);
@@ -64,7 +64,7 @@ TTrackLineCounts StreamPoints(TFileReader& track, const TConversionSettings& set
 }
 
 struct TDocumentJob {
-  TFileReader& Track;
+  TPositionalReader& Track;
   const TConversionSettings& Settings;
   const TOutputOptions& Options;
   std::optional<TTrackClock> Clock;
@@ -115,7 +115,7 @@ TTrackLineCounts ConvertTrackFileWith(const TConversionSettings& settings,
                                       const TTrackStreamOptions& stream) {
   if (options.IsDefault()) return ConvertTrackFile(settings, stream);
   CheckOptionValues(options);
-  TFileReader track(settings.InputFile);
+  TPositionalFile track(settings.InputFile);
   TDocumentJob job{track, settings, options, ClockOf(settings.InputFile, options), stream};
   if (options.Format == TOutputFormat::kKmz) {
     TKmzFile kmz(settings.OutputFile);

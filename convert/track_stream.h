@@ -1,7 +1,7 @@
 #pragma once
-// Reading a track as a stream: the file is read in blocks, its lines are matched on every core,
-// and the selected points are handed on in order, so that memory stays the same whatever the
-// track's size.
+// Reading a track as a stream: the file is read in blocks, side by side, its lines are matched on
+// every processor the process may use, and the selected points are handed on in order, so that
+// memory stays the same whatever the track's size.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -11,7 +11,7 @@
 #include "convert/conversion_settings.h"
 #include "convert/track_reader.h"
 #include "convert/track_stream_lines.h"
-#include "platform/file_io.h"
+#include "platform/positional_file.h"
 
 namespace routemill {
 
@@ -40,10 +40,10 @@ struct TTrackStreamOptions {
   std::function<void(std::size_t bytes)> BytesRead = nullptr;
 };
 
-// Reads the rest of the track and hands its points to sink: the points SelectTrackPoints would
+// Reads the track and hands its points to sink: the points SelectTrackPoints would
 // give for the lines ReadTrackLines would give. Raises EFOpenError when the file cannot be read,
 // and whatever the sink raises (after which nothing more is read).
-TTrackLineCounts StreamTrackPoints(TFileReader& track, THeightMode mode, TTrackPointSink& sink,
+TTrackLineCounts StreamTrackPoints(TPositionalReader& track, THeightMode mode, TTrackPointSink& sink,
                                    const TTrackStreamOptions& options = {});
 
 }  // namespace routemill

@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(file >= 0 && ::ftruncate(file, 0) == 0 &&
             ::pwrite(file, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size()),
         "the track can be written");
-  TFileReader track("/proc/self/fd/" + std::to_string(file));
+  TPositionalFile track("/proc/self/fd/" + std::to_string(file));
   Collector sink(lines);
   const TTrackLineCounts counts = StreamTrackPoints(track, mode, sink, options);
 
