@@ -367,8 +367,7 @@ void PrintPeakMemory(bool with_30m) {
   if (with_30m) cases.push_back({"30M-line track", files.Track(30 * kMillion)});
   for (const auto& [what, track] : cases) {
     std::printf("peak memory, whole process, %s (%.0f MB): %.1f MB (target at most 48)\n",
-                what.c_str(),
-                static_cast<double>(FileSize(track)) / 1e6, PeakMegabytes(track));
+                what.c_str(), static_cast<double>(FileSize(track)) / 1e6, PeakMegabytes(track));
   }
 }
 

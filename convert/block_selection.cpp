@@ -1,6 +1,5 @@
 #include "convert/block_selection.h"
 
-
 namespace routemill {
 
 void SelectBlockPoints(std::string_view text, THeightMode mode, const TTrackPointSink& sink,

@@ -29,8 +29,7 @@ struct TBlockSelection {
 // passing.
 inline std::size_t PointLinesBytes(std::size_t block_bytes, std::size_t shortest_record,
                                    const TPointLineFormat& format) {
-  return format.LineBytes(block_bytes) + (block_bytes / shortest_record) * format.LineBytes(0) +
-         16;
+  return format.LineBytes(block_bytes) + (block_bytes / shortest_record) * format.LineBytes(0) + 16;
 }
 
 // Splits text (whole lines, followed by what MatchTrackRecordAt needs) into lines,

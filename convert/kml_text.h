@@ -35,10 +35,10 @@ void AppendLineStringStart(std::string& out, const TConversionSettings& settings
 void AppendLineStringEnd(std::string& out);
 
 // The coordinate line of a point: "longitude,latitude,height" and CR LF.
-inline constexpr TPointLineFormat kKmlCoordinateLine(
-    {TPointLineFormat::TField::kLongitude, TPointLineFormat::TField::kLatitude,
-     TPointLineFormat::TField::kHeight},
-    {"", ",", ",", "\r\n"});
+inline constexpr TPointLineFormat kKmlCoordinateLine({TPointLineFormat::TField::kLongitude,
+                                                      TPointLineFormat::TField::kLatitude,
+                                                      TPointLineFormat::TField::kHeight},
+                                                     {"", ",", ",", "\r\n"});
 void AppendCoordinateLine(std::string& out, const TTrackPoint& point);
 
 }  // namespace routemill

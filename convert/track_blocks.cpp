@@ -27,9 +27,8 @@ std::size_t NextLineStart(std::string_view text, std::size_t position) {
 TTrackBlockReader::TTrackBlockReader(TPositionalReader& file, std::size_t block_bytes)
     : file_(file), block_bytes_(block_bytes) {}
 
-TTrackBlockReader::TLines TTrackBlockReader::OwnLines(std::string_view text,
-                                                      std::size_t own_begin, std::size_t own_end,
-                                                      bool text_ends) {
+TTrackBlockReader::TLines TTrackBlockReader::OwnLines(std::string_view text, std::size_t own_begin,
+                                                      std::size_t own_end, bool text_ends) {
   TLines lines;
   lines.Begin = own_begin == 0 ? 0 : NextLineStart(text, own_begin);
   if (lines.Begin >= std::min(own_end, text.size())) return {};
@@ -39,8 +38,8 @@ TTrackBlockReader::TLines TTrackBlockReader::OwnLines(std::string_view text,
   }
   lines.End = NextLineStart(text, own_end);
   // The last line goes on after the bytes read: its start decides, with a break of its own.
-  lines.AddBreak = lines.End == text.size() && !text_ends &&
-                   !(text.back() == '\r' || text.back() == '\n');
+  lines.AddBreak =
+      lines.End == text.size() && !text_ends && !(text.back() == '\r' || text.back() == '\n');
   return lines;
 }
 
@@ -54,8 +53,7 @@ TTrackBlockRead TTrackBlockReader::Fill(std::uint64_t index, TTrackBlock& block)
   std::size_t text_end = got;
   if (const void* zero = std::memchr(bytes, '\0', got))  // a byte 0 ends the text
     text_end = static_cast<std::size_t>(static_cast<const char*>(zero) - bytes);
-  const TLines lines =
-      OwnLines({bytes, text_end}, before, own_end, text_end < got || got < wanted);
+  const TLines lines = OwnLines({bytes, text_end}, before, own_end, text_end < got || got < wanted);
   block.Begin = lines.Begin;
   block.End = lines.End;
   if (lines.AddBreak) bytes[block.End++] = '\n';

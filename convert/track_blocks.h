@@ -22,8 +22,8 @@ struct TTrackBlock {
 
 // What reading a block found.
 struct TTrackBlockRead {
-  bool Last = false;           // the text ends in the block: no block after it holds a line
-  std::uint64_t FileEnd = 0;   // the offset in the file up to which the block's bytes were read
+  bool Last = false;          // the text ends in the block: no block after it holds a line
+  std::uint64_t FileEnd = 0;  // the offset in the file up to which the block's bytes were read
 };
 
 // Reads the blocks of a track file: block n holds the lines that start in the bytes

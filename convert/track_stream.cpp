@@ -55,7 +55,7 @@ class TPointsInOrder {
  private:
   struct THead {
     bool agreed = false;  // the selection made without the previous position holds from here on
-    TTrackLineCounts truth, guessed;  // of the head's lines, by both selections
+    TTrackLineCounts truth, guessed;     // of the head's lines, by both selections
     std::size_t guessed_line_bytes = 0;  // of the guessed points, in the sink's line format
   };
 
@@ -85,8 +85,8 @@ class TPointsInOrder {
 
   // The head's points, then the block's own points after the first skipped ones (whose lines
   // take skipped_bytes).
-  void HandOn(std::span<const TTrackPoint> head, const TBlockSelection& made,
-              std::uint64_t skipped, std::size_t skipped_bytes) {
+  void HandOn(std::span<const TTrackPoint> head, const TBlockSelection& made, std::uint64_t skipped,
+              std::size_t skipped_bytes) {
     const TPointLineFormat* const format = sink_.LineFormat();
     if (format == nullptr) {
       if (!head.empty()) sink_.AddPoints(head);
@@ -99,8 +99,7 @@ class TPointsInOrder {
       char* const end = std::accumulate(
           head.begin(), head.end(), head_lines_.data(),
           [format](char* at, const TTrackPoint& point) { return format->Put(at, point); });
-      sink_.AddLines(
-          {head_lines_.data(), static_cast<std::size_t>(end - head_lines_.data())});
+      sink_.AddLines({head_lines_.data(), static_cast<std::size_t>(end - head_lines_.data())});
     }
     if (skipped_bytes < made.LinesSize)
       sink_.AddLines({made.Lines.get() + skipped_bytes, made.LinesSize - skipped_bytes});
@@ -125,16 +124,15 @@ class TPointsInOrder {
 // blocks of memory), and no more than the track has blocks to match: a small track takes one.
 unsigned WorkerCount(const TTrackStreamOptions& options, std::uint64_t blocks) {
   constexpr unsigned kMostWorkers = 8;
-  const unsigned wanted = options.Workers != 0
-                              ? options.Workers
-                              : std::min(UsableProcessorCount(), kMostWorkers);
+  const unsigned wanted =
+      options.Workers != 0 ? options.Workers : std::min(UsableProcessorCount(), kMostWorkers);
   return static_cast<unsigned>(std::min<std::uint64_t>(wanted, blocks));
 }
 
 }  // namespace
 
-TTrackLineCounts StreamTrackPoints(TPositionalReader& track, THeightMode mode, TTrackPointSink& sink,
-                                   const TTrackStreamOptions& options) {
+TTrackLineCounts StreamTrackPoints(TPositionalReader& track, THeightMode mode,
+                                   TTrackPointSink& sink, const TTrackStreamOptions& options) {
   const std::size_t block_bytes = options.BlockBytes ? options.BlockBytes : kDefaultBlockBytes;
   TTrackBlockReader reader(track, block_bytes);
   // The blocks of the track as it is now (it may grow while it is read).

@@ -43,7 +43,7 @@ struct TTrackStreamOptions {
 // Reads the track and hands its points to sink: the points SelectTrackPoints would
 // give for the lines ReadTrackLines would give. Raises EFOpenError when the file cannot be read,
 // and whatever the sink raises (after which nothing more is read).
-TTrackLineCounts StreamTrackPoints(TPositionalReader& track, THeightMode mode, TTrackPointSink& sink,
-                                   const TTrackStreamOptions& options = {});
+TTrackLineCounts StreamTrackPoints(TPositionalReader& track, THeightMode mode,
+                                   TTrackPointSink& sink, const TTrackStreamOptions& options = {});
 
 }  // namespace routemill

@@ -26,8 +26,7 @@ void TMatchingThreads::Wait(const std::function<void(std::size_t)>& bytes_read) 
   telling_progress_ = bytes_read != nullptr;
   std::uint64_t told = 0;
   for (;;) {
-    handed_.wait(lock,
-                 [&] { return failure_ || Done() || (bytes_read && handed_bytes_ > told); });
+    handed_.wait(lock, [&] { return failure_ || Done() || (bytes_read && handed_bytes_ > told); });
     if (failure_) std::rethrow_exception(failure_);
     if (bytes_read && handed_bytes_ > told) {
       const std::uint64_t more = handed_bytes_ - told;

@@ -34,9 +34,8 @@ class TMatchingThreads {
 
   // Starts count threads; the slots (their buffers made for reader and sink) are the blocks in
   // flight, at least count of them.
-  TMatchingThreads(unsigned count, const TTrackBlockReader& reader,
-                   std::vector<TStreamSlot>& slots, THeightMode mode, const TTrackPointSink& sink,
-                   THandOn hand_on);
+  TMatchingThreads(unsigned count, const TTrackBlockReader& reader, std::vector<TStreamSlot>& slots,
+                   THeightMode mode, const TTrackPointSink& sink, THandOn hand_on);
   ~TMatchingThreads();
   TMatchingThreads(const TMatchingThreads&) = delete;
   TMatchingThreads& operator=(const TMatchingThreads&) = delete;
@@ -63,12 +62,12 @@ class TMatchingThreads {
   std::mutex mutex_;  // guards what follows
   std::condition_variable slot_free_, handed_;
   std::vector<TStreamSlot*> free_;
-  std::uint64_t claimed_ = 0;     // blocks given to a thread to read
+  std::uint64_t claimed_ = 0;                // blocks given to a thread to read
   std::uint64_t last_ = TStreamSlot::kFree;  // the first block known to end the text
-  std::uint64_t handed_out_ = 0;    // blocks handed on
-  std::uint64_t handed_bytes_ = 0;  // of the file, up to the last block handed on
-  bool handing_on_ = false;         // a thread hands blocks on
-  bool telling_progress_ = false;   // the caller wakes for each block handed on
+  std::uint64_t handed_out_ = 0;             // blocks handed on
+  std::uint64_t handed_bytes_ = 0;           // of the file, up to the last block handed on
+  bool handing_on_ = false;                  // a thread hands blocks on
+  bool telling_progress_ = false;            // the caller wakes for each block handed on
   std::exception_ptr failure_;
   bool stopping_ = false;
   std::vector<std::thread> threads_;

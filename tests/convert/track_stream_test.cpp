@@ -255,7 +255,6 @@ TEST_F(TrackStreamTest, AnErrorOfTheSinkEndsTheReading) {
   EXPECT_EQ(sink.calls, 2);
 }
 
-
 // Reads the file, but holds back the read of the first block until two reads at later offsets
 // have returned, and notes the offsets in the order their reads returned.
 class OutOfOrderReader final : public TPositionalReader {

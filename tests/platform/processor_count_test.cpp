@@ -67,7 +67,8 @@ TEST(ProcessorCountTest, TheControlGroupsQuotaLimitsTheCount) {
     const testing::TempDir folder("routemill-cgroup-");
     const TControlGroupFiles files{folder.Path("cgroup"), folder.Path("fs")};
     testing::WriteFile(files.GroupList, c.group_list);
-    for (const auto& [path, line] : c.files) testing::WriteFile(folder.Path("fs/" + path), line + "\n");
+    for (const auto& [path, line] : c.files)
+      testing::WriteFile(folder.Path("fs/" + path), line + "\n");
     EXPECT_EQ(CpuQuotaProcessors(files), c.processors) << c.what;
   }
 }
