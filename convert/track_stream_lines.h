@@ -20,7 +20,9 @@ class TPointLineFormat {
 
   // texts[0] before the first field, texts[1] and texts[2] between the fields, texts[3] after the
   // last. A text longer than 16 bytes is a programming error (it is cut).
-  constexpr TPointLineFormat(TOrder order, std::array<std::string_view, 4> texts) : order_(order) {
+  constexpr TPointLineFormat(TOrder order, std::array<std::string_view, 4> texts)
+      : order_(order),
+        natural_order_(order == TOrder{TField::kLongitude, TField::kLatitude, TField::kHeight}) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
       texts_[i].Size = static_cast<std::uint8_t>(texts[i].size() < 16 ? texts[i].size() : 16);
       for (std::size_t b = 0; b < texts_[i].Size; ++b) texts_[i].Bytes[b] = texts[i][b];
@@ -54,16 +56,11 @@ class TPointLineFormat {
   // runs once a point.
   char* PutShort(char* at, std::string_view longitude, std::string_view latitude,
                  std::string_view height) const {
+    if (natural_order_) return PutShortInOrder(at, longitude, latitude, height);
     const std::array<std::string_view, 3> fields = {longitude, latitude, height};
-    for (std::size_t i = 0; i < 3; ++i) {
-      std::memcpy(at, texts_[i].Bytes, 16);
-      at += texts_[i].Size;
-      const std::string_view field = fields[static_cast<std::size_t>(order_[i])];
-      std::memcpy(at, field.data(), 16);
-      at += field.size();
-    }
-    std::memcpy(at, texts_[3].Bytes, 16);
-    return at + texts_[3].Size;
+    return PutShortInOrder(at, fields[static_cast<std::size_t>(order_[0])],
+                           fields[static_cast<std::size_t>(order_[1])],
+                           fields[static_cast<std::size_t>(order_[2])]);
   }
 
  private:
@@ -72,6 +69,21 @@ class TPointLineFormat {
     std::uint8_t Size = 0;
   };
 
+  // The fields as they are to follow each other, without looking up the order for each.
+  char* PutShortInOrder(char* at, std::string_view first, std::string_view second,
+                        std::string_view third) const {
+    at = PutShortPiece(at, texts_[0].Bytes, texts_[0].Size);
+    at = PutShortPiece(at, first.data(), first.size());
+    at = PutShortPiece(at, texts_[1].Bytes, texts_[1].Size);
+    at = PutShortPiece(at, second.data(), second.size());
+    at = PutShortPiece(at, texts_[2].Bytes, texts_[2].Size);
+    at = PutShortPiece(at, third.data(), third.size());
+    return PutShortPiece(at, texts_[3].Bytes, texts_[3].Size);
+  }
+  static char* PutShortPiece(char* at, const char* from, std::size_t size) {
+    std::memcpy(at, from, 16);
+    return at + size;
+  }
   static char* PutText(char* at, const TText& text) {
     std::memcpy(at, text.Bytes, text.Size);
     return at + text.Size;
@@ -93,6 +105,7 @@ class TPointLineFormat {
   }
 
   TOrder order_;
+  bool natural_order_;
   std::array<TText, 4> texts_{};
 };
 
