@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <exception>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "cli/console.h"
@@ -15,6 +14,7 @@
 #include "cli/converter_run.h"
 #include "cli/file_report.h"
 #include "platform/executable_path.h"
+#include "platform/processor_count.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
   std::setlocale(LC_MESSAGES, "");  // the system's reasons in the user's language
   KeepFreedMemory();
   const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const unsigned cores = UsableProcessorCount();
 
   const TParsedCommandLine parsed = ParseConverterArguments(arguments, cores);
   if (!parsed.Options) {

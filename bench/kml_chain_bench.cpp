@@ -1,6 +1,7 @@
 // Throughput, scaling and memory of the conversion chain on large generated tracks, against lower
 // bounds that only read the file and write bytes with the conversion's reader and atomic writer.
-// Prints each figure and, at the end, the ratios measured in this run:
+// Prints each figure and, at the end, the ratios measured in this run with their targets. It
+// measures the processors it is started with: `taskset -c 0,1 kml_chain_bench` measures two.
 //   kml_chain_bench [--with-30m] [Google Benchmark options]
 // --with-30m adds the 30,000,000-line track (about 2.2 GB of disk) to the memory figures.
 #include <benchmark/benchmark.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +20,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "child_process.h"
@@ -25,6 +28,8 @@
 #include "convert/document_output.h"
 #include "convert/track_stream.h"
 #include "platform/file_io.h"
+#include "platform/positional_file.h"
+#include "platform/processor_count.h"
 #include "settings/settings_keys.h"
 
 namespace routemill {
@@ -215,7 +220,7 @@ void ReadAndSelect(benchmark::State& state, long lines) {
   };
   const std::string& track = BenchFiles::Get().Track(lines);
   for (auto _ : state) {
-    TFileReader file(track);
+    TPositionalFile file(track);
     CountingSink sink;
     StreamTrackPoints(file, THeightMode::hmAltitude, sink);
     benchmark::DoNotOptimize(sink.count);
@@ -262,10 +267,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 std::string Self() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
 
-// A whole conversion in a fresh process against `cat track > /dev/null`, in alternating runs:
-// replacing the document of the run before (whose cached pages the system then frees), and into
-// a new file.
-double FreshProcessRatio() {
+// A whole conversion in a fresh process against `cat track > /dev/null` and against the lower
+// bound in a fresh process, in alternating runs: replacing the document of the run before (whose
+// cached pages the system then frees), and into a new file.
+void PrintFreshProcessRatios() {
   const std::string& track = BenchFiles::Get().Track(kMillion);
   const std::string output = BenchFiles::Get().Output();
   const std::string document = std::to_string(DocumentBytes(track));
@@ -292,7 +297,36 @@ double FreshProcessRatio() {
       Median(copying_replacing) / Median(reading), Median(copying_creating) / Median(reading));
   std::printf("fresh-process conversion into a new file / cat > /dev/null: %.2f\n",
               Median(creating) / Median(reading));
-  return Median(replacing) / Median(reading);
+  std::printf("fresh-process conversion replacing the document / cat > /dev/null: %.2f\n",
+              Median(replacing) / Median(reading));
+  std::printf(
+      "fresh-process conversion replacing the document / fresh lower bound replacing it: %.2f "
+      "(target at most 1.25)\n",
+      Median(replacing) / Median(copying_replacing));
+}
+
+// The most threads the process had while it converted the track, the calling one included: a
+// thread of the benchmark looks at /proc/self/task every 100 microseconds (and counts itself out).
+std::size_t ConversionThreads(const std::string& track) {
+  const auto threads_now = [] {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry :
+         std::filesystem::directory_iterator("/proc/self/task"))
+      ++count;
+    return count;
+  };
+  std::atomic<bool> converting{true};
+  std::atomic<std::size_t> most{0};
+  std::thread looking([&] {
+    while (converting) {
+      most = std::max<std::size_t>(most, threads_now());
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+  });
+  ConvertTrackFile(Settings(track, BenchFiles::Get().Output()));
+  converting = false;
+  looking.join();
+  return most - 1;
 }
 
 // The whole peak resident size of a fresh process that converts the file, as the process itself
@@ -332,8 +366,8 @@ void PrintPeakMemory(bool with_30m) {
   };
   if (with_30m) cases.push_back({"30M-line track", files.Track(30 * kMillion)});
   for (const auto& [what, track] : cases) {
-    std::printf("peak memory, whole process, %s (%.0f MB): %.1f MB\n", what.c_str(),
-                static_cast<double>(FileSize(track)) / 1e6, PeakMegabytes(track));
+    std::printf("peak memory, whole process, %s (%.0f MB): %.1f MB (target at most 48)\n",
+                what.c_str(), static_cast<double>(FileSize(track)) / 1e6, PeakMegabytes(track));
   }
 }
 
@@ -371,17 +405,21 @@ int main(int argc, char** argv) {
   const double lower_bound = reporter.Ms("BM_LowerBoundReadAndWriteDocumentSize");
   const double chain = reporter.Ms("BM_WholeChain1M");
   if (lower_bound > 0 && chain > 0) {
+    const unsigned processors = UsableProcessorCount();
+    std::printf("\nprocessors this run may use: %u; threads of a conversion: %zu%s\n", processors,
+                ConversionThreads(BenchFiles::Get().Track(kMillion)),
+                processors <= 2 ? " (target at most 3)" : "");
     std::printf(
-        "\nwhole chain / lower bound (read, write the document's bytes): %.2f (target at most "
-        "1.25)\n",
-        chain / lower_bound);
+        "whole chain / lower bound (read, write the document's bytes): %.2f (target at most "
+        "%s)\n",
+        chain / lower_bound, processors <= 2 ? "1.6 on two processors" : "1.15");
     std::printf(
         "whole chain / lower bound (the whole file read at once, the document's bytes "
         "written): %.2f\n",
         chain / reporter.Ms("BM_LowerBoundReadWholeFileAndWriteDocumentSize"));
     std::printf("whole chain / lower bound (read, write the file's bytes): %.2f\n",
                 chain / reporter.Ms("BM_LowerBoundReadAndWriteFileSize"));
-    std::printf("one matching thread / one per core: %.2f\n",
+    std::printf("one matching thread / one per processor: %.2f\n",
                 reporter.Ms("BM_WholeChain1MOneWorker") / chain);
     if (reporter.Ms("BM_WholeChain10M") > 0)
       std::printf("10M-line track / 1M-line track: %.2f (target at most 10.5)\n",
@@ -389,10 +427,7 @@ int main(int argc, char** argv) {
     if (reporter.Ms("BM_ReadAndSelect10M") > 0 && reporter.Ms("BM_ReadAndSelect1M") > 0)
       std::printf("10M-line track / 1M-line track, reading and selecting alone: %.2f\n",
                   reporter.Ms("BM_ReadAndSelect10M") / reporter.Ms("BM_ReadAndSelect1M"));
-    std::printf(
-        "fresh-process conversion replacing the document / cat > /dev/null: %.2f "
-        "(target at most 4)\n",
-        FreshProcessRatio());
+    PrintFreshProcessRatios();
     PrintPeakMemory(with_30m);
   }
   return 0;

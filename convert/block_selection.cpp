@@ -1,7 +1,5 @@
 #include "convert/block_selection.h"
 
-#include "convert/kml_text.h"
-
 namespace routemill {
 
 void SelectBlockPoints(std::string_view text, THeightMode mode, const TTrackPointSink& sink,
@@ -16,7 +14,9 @@ void SelectBlockPoints(std::string_view text, THeightMode mode, const TTrackPoin
                                TTrackRecordGroups& groups) {
     return shapes.MatchLine(lines_text, position, groups);
   };
-  if (sink.MakesCoordinateLines()) {
+  if (const TPointLineFormat* const line_format = sink.LineFormat()) {
+    // A copy of its own: no line written could change it, so its texts stay in registers.
+    const TPointLineFormat format = *line_format;
     char* const lines_start = selection.Lines.get();
     char* at = lines_start;
     VisitBlockLines(text, match, [&](const TTrackRecordGroups& groups) {
@@ -24,8 +24,7 @@ void SelectBlockPoints(std::string_view text, THeightMode mode, const TTrackPoin
       const TTrackPointSelector::TOutcome outcome = selector.Select(groups);
       CountOutcome(outcome, counts);
       if (outcome == TTrackPointSelector::TOutcome::kPoint)
-        at = PutShortCoordinateLine(at, selector.Longitude(), selector.Latitude(),
-                                    selector.Height());
+        at = format.PutShort(at, selector.Longitude(), selector.Latitude(), selector.Height());
       return true;
     });
     selection.LinesSize = static_cast<std::size_t>(at - lines_start);

@@ -17,19 +17,25 @@ namespace routemill {
 
 struct TBlockSelection {
   std::vector<TTrackPoint> Points;  // for a sink that takes points
-  std::unique_ptr<char[]> Lines;    // for a sink that makes coordinate lines: their text
+  std::unique_ptr<char[]> Lines;    // for a sink that gives a line format: the points' lines
   std::size_t LinesSize = 0;
   TTrackLineCounts Counts;                      // Repeats and Points as selected here
   std::optional<TTrackPointSelector> Selector;  // where the selection ended
 };
 
-// The bytes TBlockSelection::Lines needs for a block of the given size: no coordinate line is
-// longer than its record's line, and the last one may be followed by 16 bytes written in passing.
-inline std::size_t PointLinesBytes(std::size_t block_bytes) { return block_bytes + 16; }
+// The bytes TBlockSelection::Lines needs for a block of the given size in the format: the fields
+// of a point are texts of its record's line, a block holds at most one record for each
+// shortest_record bytes and one more, and the last line may be followed by 16 bytes written in
+// passing.
+inline std::size_t PointLinesBytes(std::size_t block_bytes, std::size_t shortest_record,
+                                   const TPointLineFormat& format) {
+  return format.LineBytes(block_bytes) + (block_bytes / shortest_record) * format.LineBytes(0) + 16;
+}
 
 // Splits text (whole lines, followed by what MatchTrackRecordAt needs) into lines,
 // matches them and selects their points, not knowing the position before the block. Points go
-// to selection's Lines when the sink makes coordinate lines, else to its Points (views into text).
+// to selection's Lines in the sink's line format when it gives one, else to its Points (views
+// into text).
 void SelectBlockPoints(std::string_view text, THeightMode mode, const TTrackPointSink& sink,
                        TTrackRecordShapes& shapes, TBlockSelection& selection);
 

@@ -16,7 +16,7 @@ std::optional<std::string> CheckConversionFiles(const TConversionSettings& setti
 
 TTrackLineCounts ConvertTrackFile(const TConversionSettings& settings,
                                   const TTrackStreamOptions& options) {
-  TFileReader track(settings.InputFile);
+  TPositionalFile track(settings.InputFile);
   TDocumentFile file(settings.OutputFile);
   TKmlDocumentWriter kml(settings, file);
   const TTrackLineCounts counts = StreamTrackPoints(track, HeightModeOf(settings), kml, options);

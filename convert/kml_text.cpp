@@ -1,6 +1,5 @@
 #include "convert/kml_text.h"
 
-#include "convert/track_stream.h"
 #include "convert/xml_text.h"
 #include "platform/codepage.h"
 
@@ -78,8 +77,8 @@ void AppendLineStringEnd(std::string& out) {
 
 void AppendCoordinateLine(std::string& out, const TTrackPoint& point) {
   const std::size_t start = out.size();
-  out.resize(start + PointLineRoom(point));
-  PutCoordinateLine(out.data() + start, point);
+  out.resize(start + kKmlCoordinateLine.LineBytes(point));
+  kKmlCoordinateLine.Put(out.data() + start, point);
 }
 
 }  // namespace routemill

@@ -56,7 +56,7 @@ TKmlDocumentWriter::TKmlDocumentWriter(const TConversionSettings& settings, TDoc
 
 void TKmlDocumentWriter::AddPoints(std::span<const TTrackPoint> points) {
   for (const TTrackPoint& point : points) {
-    const std::size_t bytes = PointLineRoom(point);
+    const std::size_t bytes = kKmlCoordinateLine.LineBytes(point);
     if (piece_size_ + bytes > kPieceBytes) Flush();
     if (bytes > kPieceBytes) {  // texts of no record, but written all the same
       std::string line;
@@ -64,13 +64,15 @@ void TKmlDocumentWriter::AddPoints(std::span<const TTrackPoint> points) {
       out_.Write(line);
       continue;
     }
-    piece_size_ = static_cast<std::size_t>(PutCoordinateLine(piece_.get() + piece_size_, point) -
-                                           piece_.get());
+    piece_size_ = static_cast<std::size_t>(
+        kKmlCoordinateLine.Put(piece_.get() + piece_size_, point) - piece_.get());
   }
 }
 
+const TPointLineFormat* TKmlDocumentWriter::LineFormat() const { return &kKmlCoordinateLine; }
+
 // Small pieces are gathered, large ones written as they are.
-void TKmlDocumentWriter::AddCoordinateLines(std::string_view lines) {
+void TKmlDocumentWriter::AddLines(std::string_view lines) {
   if (lines.size() < kPieceBytes / 16 && piece_size_ + lines.size() <= kPieceBytes) {
     std::memcpy(piece_.get() + piece_size_, lines.data(), lines.size());
     piece_size_ += lines.size();

@@ -24,8 +24,8 @@ class TKmlDocumentWriter final : public TTrackPointSink {
  public:
   TKmlDocumentWriter(const TConversionSettings& settings, TDocumentOutput& out);
   void AddPoints(std::span<const TTrackPoint> points) override;
-  bool MakesCoordinateLines() const override { return true; }
-  void AddCoordinateLines(std::string_view lines) override;
+  const TPointLineFormat* LineFormat() const override;
+  void AddLines(std::string_view lines) override;
   void Finish();
 
  private:

@@ -15,7 +15,8 @@ namespace routemill {
 namespace selection_text {
 
 inline constexpr std::string_view kNullCoordinate = "0.000000";
-// "0" in sixteen readable bytes, as a coordinate text in a block of lines (PutShortCoordinateLine).
+// "0" in sixteen readable bytes, as a coordinate text in a block of lines
+// (TPointLineFormat::PutShort).
 inline constexpr char kClampedHeightBytes[16] = "0";
 inline constexpr std::string_view kClampedHeight(kClampedHeightBytes, 1);
 

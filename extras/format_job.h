@@ -8,12 +8,12 @@
 #include "extras/track_clock.h"
 #include "extras/track_segments.h"
 #include "extras/track_summary.h"
-#include "platform/file_io.h"
+#include "platform/positional_file.h"
 
 namespace routemill {
 
 struct TFormatJob {
-  TFileReader& Track;
+  TPositionalReader& Track;
   const TConversionSettings& Settings;
   const TOutputOptions& Options;
   // The clock of the points' times: set with times and with segments by gaps.

@@ -90,7 +90,7 @@ TTrackFigures FiguresOf(const TConversionSettings& settings, const TOutputOption
                         std::optional<TTrackClock> clock, const TTrackStreamOptions& stream) {
   TTrackStreamOptions quiet_stream = stream;
   quiet_stream.BytesRead = nullptr;  // the progress counts the conversion's reading only
-  TFileReader track(settings.InputFile);
+  TPositionalFile track(settings.InputFile);
   TTrackFigures figures;
   TFormatJob job{track, settings, options, std::move(clock), quiet_stream, &figures};
   TNoSegments nothing;
@@ -120,7 +120,7 @@ TTrackLineCounts ConvertTrackFileWith(const TConversionSettings& settings,
   std::optional<TTrackClock> clock = ClockOf(settings.InputFile, options);
   const TConversionSettings written =
       options.Describe ? DescribedSettings(settings, options, clock, stream) : settings;
-  TFileReader track(settings.InputFile);
+  TPositionalFile track(settings.InputFile);
   TFormatJob job{track, written, options, std::move(clock), stream, figures};
   return options.Format->Write(job);
 }

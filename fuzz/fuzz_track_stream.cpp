@@ -25,11 +25,11 @@ class Collector : public TTrackPointSink {
   void AddPoints(std::span<const TTrackPoint> points) override {
     for (const TTrackPoint& point : points) texts.push_back(LineOf(point));
   }
-  bool MakesCoordinateLines() const override { return lines_; }
-  void AddCoordinateLines(std::string_view lines) override {
+  const TPointLineFormat* LineFormat() const override { return lines_ ? &kFormat : nullptr; }
+  void AddLines(std::string_view lines) override {
     for (std::size_t start = 0; start < lines.size();) {
       const std::size_t end = lines.find("\r\n", start);
-      Check(end != std::string_view::npos, "coordinate lines end with CR LF");
+      Check(end != std::string_view::npos, "the lines end with CR LF");
       texts.emplace_back(lines.substr(start, end - start));
       start = end + 2;
     }
@@ -37,12 +37,17 @@ class Collector : public TTrackPointSink {
   std::vector<std::string> texts;
 
  private:
+  // Any format: the fields in another order than the KML one.
+  static constexpr TPointLineFormat kFormat{{TPointLineFormat::TField::kHeight,
+                                             TPointLineFormat::TField::kLatitude,
+                                             TPointLineFormat::TField::kLongitude},
+                                            {"<", " ", ";", ">\r\n"}};
   bool lines_;
 };
 
 std::string ExpectedText(const TTrackPoint& point, bool lines) {
-  return lines ? std::string(point.Longitude) + ',' + std::string(point.Latitude) + ',' +
-                     std::string(point.Height)
+  return lines ? '<' + std::string(point.Height) + ' ' + std::string(point.Latitude) + ';' +
+                     std::string(point.Longitude) + '>'
                : LineOf(point);
 }
 
@@ -61,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(file >= 0 && ::ftruncate(file, 0) == 0 &&
             ::pwrite(file, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size()),
         "the track can be written");
-  TFileReader track("/proc/self/fd/" + std::to_string(file));
+  TPositionalFile track("/proc/self/fd/" + std::to_string(file));
   Collector sink(lines);
   const TTrackLineCounts counts = StreamTrackPoints(track, mode, sink, options);
 

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
 #include <numeric>
 #include <set>
 #include <stdexcept>
@@ -16,6 +19,9 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/positional_file.h"
+#include "platform/processor_count.h"
+#include "support/processor_mask.h"
 #include "support/temp_dir.h"
 
 namespace routemill {
@@ -33,9 +39,17 @@ std::string PointText(const TTrackPoint& p) {
   return text;
 }
 
-// What a sink that takes coordinate lines gets of a point.
-std::string CoordinateLineText(const TTrackPoint& p) {
-  return std::string(p.Longitude) + ',' + std::string(p.Latitude) + ',' + std::string(p.Height);
+// A line format of no document: the fields in another order, texts before, between and after
+// them of several lengths up to the longest allowed.
+constexpr TPointLineFormat kLineFormat{
+    {TPointLineFormat::TField::kLatitude, TPointLineFormat::TField::kHeight,
+     TPointLineFormat::TField::kLongitude},
+    {"<point lat=\"", "\" height=", " the longitude=\"", "\"/>\r\n"}};
+
+// What a sink that gives kLineFormat gets of a point, without the final CR LF.
+std::string LineText(const TTrackPoint& p) {
+  return "<point lat=\"" + std::string(p.Latitude) + "\" height=" + std::string(p.Height) +
+         " the longitude=\"" + std::string(p.Longitude) + "\"/>";
 }
 
 struct TResult {
@@ -57,11 +71,11 @@ class CollectingSink : public TTrackPointSink {
   std::vector<std::string> texts;
 };
 
-// Has the matching threads make the coordinate line of each point.
+// Has the matching threads make the line of each point.
 class LineMakingSink : public CollectingSink {
  public:
-  bool MakesCoordinateLines() const override { return true; }
-  void AddCoordinateLines(std::string_view lines) override {
+  const TPointLineFormat* LineFormat() const override { return &kLineFormat; }
+  void AddLines(std::string_view lines) override {
     for (std::size_t start = 0; start < lines.size();) {
       const std::size_t end = lines.find("\r\n", start);
       texts.emplace_back(lines.substr(start, end - start));
@@ -70,20 +84,20 @@ class LineMakingSink : public CollectingSink {
   }
 };
 
-enum class TSinkKind { kPoints, kCoordinateLines };
+enum class TSinkKind { kPoints, kLines };
 
 TResult WholeTextResult(const std::string& text, THeightMode mode,
                         TSinkKind kind = TSinkKind::kPoints) {
   std::vector<std::string> points;
   TTrackLineCounts counts;
   for (const TTrackPoint& point : SelectTrackPoints(SplitTrackLines(text), mode, &counts))
-    points.push_back(kind == TSinkKind::kPoints ? PointText(point) : CoordinateLineText(point));
+    points.push_back(kind == TSinkKind::kPoints ? PointText(point) : LineText(point));
   return {points, counts.Lines, counts.NotRecords, counts.Repeats, counts.NullPositions};
 }
 
 TResult StreamedResult(const std::string& path, THeightMode mode, TTrackStreamOptions options,
                        TSinkKind kind = TSinkKind::kPoints) {
-  TFileReader track(path);
+  TPositionalFile track(path);
   CollectingSink points;
   LineMakingSink lines;
   CollectingSink& sink = kind == TSinkKind::kPoints ? points : lines;
@@ -147,13 +161,13 @@ TEST_F(TrackStreamTest, EveryBlockSizeGivesTheWholeTextsPointsAndCounts) {
   for (std::size_t t = 0; t < texts.size(); ++t) {
     const std::string path = TrackFile(texts[t]);
     for (const THeightMode mode : {hmAltitude, hmSpeed, hmClamped}) {
-      for (const TSinkKind kind : {TSinkKind::kPoints, TSinkKind::kCoordinateLines}) {
+      for (const TSinkKind kind : {TSinkKind::kPoints, TSinkKind::kLines}) {
         const TResult expected = WholeTextResult(texts[t], mode, kind);
         for (std::size_t block = 1; block <= 70; ++block) {
           for (const unsigned workers : {1u, 3u}) {
             EXPECT_EQ(StreamedResult(path, mode, {block, workers}, kind), expected)
                 << "text " << t << ", mode " << static_cast<int>(mode) << ", block " << block
-                << ", workers " << workers << ", lines " << (kind == TSinkKind::kCoordinateLines);
+                << ", workers " << workers << ", lines " << (kind == TSinkKind::kLines);
           }
         }
       }
@@ -217,7 +231,7 @@ TEST_F(TrackStreamTest, TheBytesReadAreToldWhileTheBlocksAreHandedOn) {
     const std::atomic<std::size_t>& told_;
     int calls_ = 0;
   } sink(told_bytes);
-  TFileReader track(path);
+  TPositionalFile track(path);
   StreamTrackPoints(track, THeightMode::hmAltitude, sink, options);
   EXPECT_GT(sink.told_before_second_call, 0u);
   EXPECT_EQ(told_bytes, text.size());
@@ -236,10 +250,98 @@ TEST_F(TrackStreamTest, AnErrorOfTheSinkEndsTheReading) {
     }
     int calls = 0;
   } sink;
-  TFileReader track(path);
+  TPositionalFile track(path);
   EXPECT_THROW(StreamTrackPoints(track, THeightMode::hmAltitude, sink, {4096, 2}), EFCreateError);
   EXPECT_EQ(sink.calls, 2);
 }
+
+// Reads the file, but holds back the read of the first block until two reads at later offsets
+// have returned, and notes the offsets in the order their reads returned.
+class OutOfOrderReader final : public TPositionalReader {
+ public:
+  explicit OutOfOrderReader(const std::string& path) : file_(path) {}
+  std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size) override {
+    std::unique_lock lock(mutex_);
+    if (offset == 0) {
+      later_returned_.wait_for(lock, std::chrono::seconds(10), [&] { return later_ >= 2; });
+    }
+    lock.unlock();
+    const std::size_t got = file_.ReadAt(offset, buffer, size);
+    lock.lock();
+    returned.push_back(offset);
+    if (offset != 0) ++later_;
+    later_returned_.notify_all();
+    return got;
+  }
+  std::uint64_t SizeWhenOpened() const override { return file_.SizeWhenOpened(); }
+  std::vector<std::uint64_t> returned;
+
+ private:
+  TPositionalFile file_;
+  std::mutex mutex_;
+  std::condition_variable later_returned_;
+  int later_ = 0;
+};
+
+// The blocks are read by their threads at their own places, in whatever order the reads return:
+// the points still come in the file's order.
+TEST_F(TrackStreamTest, BlocksReadOutOfOrderGiveThePointsInOrder) {
+  using enum THeightMode;
+  const std::vector<std::string> texts = EdgeTexts();
+  for (const std::size_t t : {std::size_t{4}, std::size_t{9}, std::size_t{12}, texts.size() - 1}) {
+    const std::string path = TrackFile(texts[t] + "\r\n" + texts[t]);
+    for (const TSinkKind kind : {TSinkKind::kPoints, TSinkKind::kLines}) {
+      OutOfOrderReader track(path);
+      CollectingSink points;
+      LineMakingSink lines;
+      CollectingSink& sink = kind == TSinkKind::kPoints ? points : lines;
+      const TTrackLineCounts counts = StreamTrackPoints(track, hmSpeed, sink, {40, 3});
+      const TResult expected = WholeTextResult(texts[t] + "\r\n" + texts[t], hmSpeed, kind);
+      EXPECT_EQ((TResult{sink.texts, counts.Lines, counts.NotRecords, counts.Repeats,
+                         counts.NullPositions}),
+                expected)
+          << "text " << t;
+      ASSERT_GE(track.returned.size(), 3u);
+      EXPECT_NE(track.returned.front(), 0u) << "the first block was read first";
+    }
+  }
+}
+
+#ifndef _WIN32
+// The threads of the process, as the system lists them.
+std::size_t ThreadsNow() {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
+    ++count;
+  return count;
+}
+
+// A conversion starts as many matching threads as the processors it may use, under a mask of one
+// and of two processors: the threads are counted while the sink takes the points.
+TEST_F(TrackStreamTest, TheMatchingThreadsAreAsManyAsTheProcessorsOfTheMask) {
+  std::string text;
+  for (int i = 0; i < 4000; ++i) text += (i % 2 ? kRecord : kOther) + "\r\n";
+  const std::string path = TrackFile(text);
+  class ThreadCountingSink : public TTrackPointSink {
+   public:
+    void AddPoints(std::span<const TTrackPoint>) override {
+      most_threads = std::max(most_threads, ThreadsNow());
+    }
+    std::size_t most_threads = 0;
+  };
+  for (const int processors : {1, 2}) {
+    const testing::ProcessorMask mask(processors);
+    if (!mask.Limited()) GTEST_SKIP() << "fewer than " << processors << " processors";
+    if (CpuQuotaProcessors() == 1 && processors == 2) GTEST_SKIP() << "a quota of one processor";
+    const std::size_t before = ThreadsNow();
+    TPositionalFile track(path);
+    ThreadCountingSink sink;
+    StreamTrackPoints(track, THeightMode::hmAltitude, sink, {4096, 0});
+    EXPECT_EQ(sink.most_threads - before, static_cast<std::size_t>(processors))
+        << processors << " processors";
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace routemill
