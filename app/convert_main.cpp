@@ -47,11 +47,11 @@ int main(int argc, char* argv[]) {
   }
   TConsole console(stdout, stderr);
   console.SetColumns(TerminalColumns(STDERR_FILENO));
-  TStopFlag stop;
-  // Ctrl+C and SIGTERM take the bar away at once; the run then leaves its track and ends.
-  const TStopSignals signals(stop, {[&] { console.EndProgress(); },
-                                    [&] { console.SetColumns(TerminalColumns(STDERR_FILENO)); }});
   try {
+    TStopFlag stop;
+    // Ctrl+C and SIGTERM take the bar away at once; the run then leaves its track and ends.
+    const TStopSignals signals(stop, {[&] { console.EndProgress(); },
+                                      [&] { console.SetColumns(TerminalColumns(STDERR_FILENO)); }});
     return RunConverter(*parsed.Options,
                         {ExecutablePath(), isatty(STDERR_FILENO) == 1, cores, &stop}, console);
   } catch (const std::exception& error) {
