@@ -59,6 +59,7 @@ TEST_F(ConverterTest, ATrackFromStdinToStdoutIsTheDocumentOfItsFile) {
   AddTrack("a.trk");
   ASSERT_EQ(Convert({"--name", "Ride", "a.trk", "-o", "a.kml"}).exit_status, 0);
   const std::string document = Read("a.kml");
+  AddTrack("-/other.trk", kNullTrack);  // "-" is stdin even beside a folder of that name
 
   const testing::ProgramRun piped =
       Run({.arguments = {"--name", "Ride", "-", "-o", "-"}, .input = Fixture(kShortTrack)});
