@@ -53,6 +53,17 @@ std::optional<std::string> OutputFolderProblem(const TOutputTarget& target) {
          (std::filesystem::exists(bare, error) ? "is not a folder" : "does not exist");
 }
 
+// The usage error of the output for the run's tracks, or nothing.
+std::optional<std::string> UsageProblem(const TConverterOptions& options,
+                                        const TOutputTarget& target, std::size_t tracks) {
+  if (target.Kind == TOutputTarget::TKind::kFile && tracks > 1) {
+    return "--output names a file, but there are " + std::to_string(tracks) +
+           " tracks: name a folder (an existing one, or a path ending in \"/\")";
+  }
+  if (auto problem = StandardStreamProblem(options, target, tracks)) return problem;
+  return OutputFolderProblem(target);
+}
+
 TConversionOutcome Failed(std::string error) { return {TKind::kFailed, {}, std::move(error)}; }
 
 // Converts the track of settings, a file by now.
@@ -138,17 +149,7 @@ int RunConverter(const TConverterOptions& options, const TConverterEnvironment& 
                  TConsole& console) {
   const std::vector<TTrackInput> inputs = ListTrackInputs(options.Inputs, options.Recursive);
   const TOutputTarget target = OutputTargetOf(options.Output);
-  if (target.Kind == TOutputTarget::TKind::kFile && inputs.size() > 1) {
-    console.Err(std::string(kProgram) + "--output names a file, but there are " +
-                std::to_string(inputs.size()) +
-                " tracks: name a folder (an existing one, or a path ending in \"/\")");
-    return kExitUsage;
-  }
-  if (const auto problem = StandardStreamProblem(options, target, inputs.size())) {
-    console.Err(std::string(kProgram) + *problem);
-    return kExitUsage;
-  }
-  if (const auto problem = OutputFolderProblem(target)) {
+  if (const auto problem = UsageProblem(options, target, inputs.size())) {
     console.Err(std::string(kProgram) + *problem);
     return kExitUsage;
   }
