@@ -13,6 +13,8 @@
 #include "cli/converter_options.h"
 #include "cli/converter_run.h"
 #include "cli/file_report.h"
+#include "cli/standard_streams.h"
+#include "cli/stop_signals.h"
 #include "platform/executable_path.h"
 #include "platform/processor_count.h"
 
@@ -44,9 +46,14 @@ int main(int argc, char* argv[]) {
     return parsed.ExitStatus;
   }
   TConsole console(stdout, stderr);
+  console.SetColumns(TerminalColumns(STDERR_FILENO));
   try {
-    return RunConverter(*parsed.Options, {ExecutablePath(), isatty(STDERR_FILENO) == 1, cores},
-                        console);
+    TStopFlag stop;
+    // Ctrl+C and SIGTERM take the bar away at once; the run then leaves its track and ends.
+    const TStopSignals signals(stop, {[&] { console.EndProgress(); },
+                                      [&] { console.SetColumns(TerminalColumns(STDERR_FILENO)); }});
+    return RunConverter(*parsed.Options,
+                        {ExecutablePath(), isatty(STDERR_FILENO) == 1, cores, &stop}, console);
   } catch (const std::exception& error) {
     console.Err(std::string("routemill-convert: ") + ErrorMessage(error));
     return kExitSomeFailed;

@@ -1,12 +1,10 @@
 #include "cli/console.h"
 
-#include <algorithm>
 #include <cerrno>
 
 namespace routemill {
 namespace {
 
-constexpr int kBarWidth = 30;
 constexpr auto kDrawInterval = std::chrono::milliseconds(100);
 constexpr std::string_view kClearLine = "\r\x1b[K";
 
@@ -18,22 +16,9 @@ std::int64_t Now() {
 
 }  // namespace
 
-std::string ProgressLine(std::uint64_t done_bytes, std::uint64_t total_bytes,
-                         std::size_t done_files, std::size_t total_files) {
-  const double share = total_bytes == 0
-                           ? (total_files == 0 ? 1.0 : double(done_files) / double(total_files))
-                           : double(std::min(done_bytes, total_bytes)) / double(total_bytes);
-  const int filled = static_cast<int>(share * kBarWidth);
-  char counts[64];
-  std::snprintf(counts, sizeof counts, "] %3d%%  %zu/%zu tracks", static_cast<int>(share * 100),
-                done_files, total_files);
-  std::string line(1, '[');
-  line.append(filled, '#').append(kBarWidth - filled, '-').append(counts);
-  return line;
-}
-
 void TConsole::ShowProgress(std::uint64_t total_bytes, std::size_t total_files) {
   const std::lock_guard lock(mutex_);
+  if (ended_) return;
   shown_ = true;
   total_bytes_ = total_bytes;
   total_files_ = total_files;
@@ -55,6 +40,13 @@ void TConsole::EndProgress() {
   const std::lock_guard lock(mutex_);
   ClearLocked();
   shown_ = false;
+  ended_ = true;
+}
+
+void TConsole::SetColumns(int columns) {
+  const std::lock_guard lock(mutex_);
+  columns_ = columns;
+  DrawLocked();
 }
 
 void TConsole::WriteLine(std::FILE* stream, std::string_view line) {
@@ -80,7 +72,8 @@ void TConsole::DrawIfDue() {
 void TConsole::DrawLocked() {
   if (!shown_) return;
   const std::string line =
-      std::string(kClearLine) + ProgressLine(done_bytes_, total_bytes_, done_files_, total_files_);
+      std::string(kClearLine) +
+      ProgressLine({done_bytes_, total_bytes_, done_files_, total_files_}, columns_);
   std::fwrite(line.data(), 1, line.size(), err_);
   std::fflush(err_);
 }

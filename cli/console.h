@@ -1,6 +1,7 @@
 #pragma once
 // The converter's texts on the terminal: lines on stdout and stderr, and on stderr a progress bar
-// that stays below them. Every call may come from any thread.
+// that stays below them, as wide as the terminal (ProgressLine). Every call may come from any
+// thread.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -9,11 +10,9 @@
 #include <string>
 #include <string_view>
 
-namespace routemill {
+#include "cli/progress_bar.h"
 
-// "[#######-------------]  35%  7/20 tracks": the bytes read decide the bar and the share.
-std::string ProgressLine(std::uint64_t done_bytes, std::uint64_t total_bytes,
-                         std::size_t done_files, std::size_t total_files);
+namespace routemill {
 
 class TConsole {
  public:
@@ -23,8 +22,10 @@ class TConsole {
   void ShowProgress(std::uint64_t total_bytes, std::size_t total_files);
   void AddBytes(std::uint64_t bytes);
   void FileDone();
-  // Takes the bar away.
+  // Takes the bar away for good: it is not shown again.
   void EndProgress();
+  // The terminal's width from now on (0: not known); redraws the bar.
+  void SetColumns(int columns);
 
   // Writes the text and a line break.
   void Out(std::string_view line) { WriteLine(out_, line); }
@@ -42,12 +43,14 @@ class TConsole {
   std::FILE* err_;
   std::mutex mutex_;
   bool shown_ = false;
+  bool ended_ = false;
+  int columns_ = 0;
   std::uint64_t total_bytes_ = 0;
   std::size_t total_files_ = 0;
   std::atomic<std::uint64_t> done_bytes_{0};
   std::atomic<std::size_t> done_files_{0};
-  std::atomic<std::int64_t> next_draw_{0};
-  int out_error_ = 0;  // steady clock, in nanoseconds
+  std::atomic<std::int64_t> next_draw_{0};  // steady clock, in nanoseconds
+  int out_error_ = 0;
 };
 
 }  // namespace routemill

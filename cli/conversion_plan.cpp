@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "cli/quoted_name.h"
+#include "cli/standard_streams.h"
+#include "convert/document_output.h"
 #include "naming/name_derivation.h"
 #include "platform/file_io.h"
 #include "platform/path_parts.h"
@@ -58,15 +60,16 @@ std::string JoinedPath(const std::string& folder, std::string_view name) {
 TConversionSettings SettingsFor(const std::string& input, const TBaseSettings& base,
                                 const TConverterOptions& options, const TOutputTarget& target) {
   TConversionSettings settings = base.Settings;
-  settings.InputFile = input;
+  settings.InputFile = IsStandardStream(input) ? std::string(kStdinName) : input;
   ApplyOverrides(settings, options.Overrides);
-  const bool needs_rules =
-      target.Kind != TOutputTarget::TKind::kFile || !options.Overrides.PlacemarkName;
+  const bool one_output =
+      target.Kind == TOutputTarget::TKind::kFile || target.Kind == TOutputTarget::TKind::kStdout;
+  const bool needs_rules = !one_output || !options.Overrides.PlacemarkName;
   if (needs_rules) DeriveNames(settings, base.RememberedOutputDirectory);
   if (options.Overrides.PlacemarkName) settings.PlacemarkName = *options.Overrides.PlacemarkName;
 
-  const std::string name =
-      OutputName(NamePart(settings.OutputFile), NamePart(input), *options.Extras.Format);
+  const std::string name = OutputName(NamePart(settings.OutputFile), NamePart(settings.InputFile),
+                                      *options.Extras.Format);
   switch (target.Kind) {
     case TOutputTarget::TKind::kByRules:
       settings.OutputFile = std::string(DirectoryPart(settings.OutputFile)) + name;
@@ -75,6 +78,7 @@ TConversionSettings SettingsFor(const std::string& input, const TBaseSettings& b
       settings.OutputFile = JoinedPath(target.Path, name);
       break;
     case TOutputTarget::TKind::kFile:
+    case TOutputTarget::TKind::kStdout:
       settings.OutputFile = target.Path;
       break;
   }
@@ -104,6 +108,9 @@ void RefuseSharedOutputs(std::vector<TPlannedConversion>& plan) {
 
 TOutputTarget OutputTargetOf(const std::optional<std::string>& output) {
   if (!output) return {};
+  if (IsStandardStream(*output)) {
+    return {TOutputTarget::TKind::kStdout, std::string(kStandardOutputPath)};
+  }
   std::error_code error;
   const bool folder = output->ends_with('/') || std::filesystem::is_directory(*output, error);
   return {folder ? TOutputTarget::TKind::kFolder : TOutputTarget::TKind::kFile, *output};
@@ -125,7 +132,8 @@ std::vector<TPlannedConversion> PlanConversions(std::span<const TTrackInput> inp
       conversion.Error = error.what();
       continue;
     }
-    conversion.Skip = options.NoClobber && SomethingIsAt(conversion.Settings.OutputFile);
+    conversion.Skip = options.NoClobber && target.Kind != TOutputTarget::TKind::kStdout &&
+                      SomethingIsAt(conversion.Settings.OutputFile);
   }
   RefuseSharedOutputs(plan);
   return plan;

@@ -18,12 +18,14 @@ struct TOutputTarget {
     kByRules,  // named by the naming rules, in the folder they give
     kFolder,   // named by the naming rules, into this folder
     kFile,     // this file (one track only)
+    kStdout,   // the standard output (one track only), Path kStandardOutputPath
   };
   TKind Kind = TKind::kByRules;
   std::string Path;
 };
 
-// --output: a folder when one is there or the path ends in "/", else a file.
+// --output: "-" the standard output, a folder when one is there or the path ends in "/", else a
+// file.
 TOutputTarget OutputTargetOf(const std::optional<std::string>& output);
 
 struct TPlannedConversion {
@@ -38,7 +40,8 @@ struct TPlannedConversion {
 // gives, with ".kml" (the format's extension) in place of the input's extension where the rule
 // leaves the name as it was (such as "A.TRK", which "\.trk" does not match), and with the
 // format's extension in place of ".kml" for other formats. A track whose output another track
-// of the run writes already gets an error.
+// of the run writes already gets an error. The track "-" is the one on stdin: the naming rules
+// name it as a file "stdin", and its InputFile stays "stdin" until the run has read it.
 std::vector<TPlannedConversion> PlanConversions(std::span<const TTrackInput> inputs,
                                                 const TBaseSettings& base,
                                                 const TConverterOptions& options,

@@ -16,12 +16,12 @@ namespace {
 
 constexpr const char* kFooter =
     "A folder stands for every *.trk file in it (any letter case), in the order of\n"
-    "their names. The output goes next to each track, named by the naming rules of\n"
-    "the settings, or into the folder that --output names. The settings file is\n"
-    "read, never written.\n"
+    "their names; \"-\" is a track read from stdin. The output goes next to each\n"
+    "track, named by the naming rules of the settings, or where --output says (a\n"
+    "folder, a file, or \"-\" for stdout). The settings file is read, never written.\n"
     "Exit status: 0 when every track was converted (or skipped by --no-clobber),\n"
     "1 when some failed (the others are converted all the same), 2 for a usage\n"
-    "error.";
+    "error, 130 or 143 when Ctrl+C or SIGTERM stopped the run.";
 
 // The texts of the options as given, turned into values once all are read.
 struct TRawOptions {
@@ -97,7 +97,7 @@ void AddExtrasOptions(CLI::App& app, TRawOptions& raw) {
 
 void AddRunOptions(CLI::App& app, TConverterOptions& options, TRawOptions& raw) {
   auto* output = app.add_option("--output,-o", raw.output,
-                                "Output file (one track only) or folder for the outputs");
+                                "Output file (one track only; - for stdout) or folder for the outputs");
   app.add_flag("--merge", options.Merge,
                "Write all tracks into the one file of --output,\na line each, in the order given")
       ->needs(output);
@@ -110,7 +110,8 @@ void AddRunOptions(CLI::App& app, TConverterOptions& options, TRawOptions& raw) 
   app.add_flag("--summary", options.Summary,
                "Print each track's points, distance, times, speeds\nand heights as CSV (not "
                "-v's lines)");
-  app.add_option("TRACK|FOLDER", options.Inputs, "Track files and folders of tracks")->required();
+  app.add_option("TRACK|FOLDER", options.Inputs, "Track files (- for stdin) and folders of tracks")
+      ->required();
 }
 
 // Turns the texts of the options into the values of the record.
@@ -155,7 +156,11 @@ TParsedCommandLine ParseConverterArguments(const std::vector<std::string>& argum
                        "Print the version and exit");
   bool list_colors = false;
   app.add_flag_callback(
-         "--list-colors", [&] { list_colors = true; throw CLI::Success(); },
+         "--list-colors",
+         [&] {
+           list_colors = true;
+           throw CLI::Success();
+         },
          "Print the names of the colour list and exit")
       ->trigger_on_parse();
   TConverterOptions options;

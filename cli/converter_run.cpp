@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <stdexcept>
 #include <system_error>
 
 #include "cli/base_settings.h"
@@ -13,9 +14,11 @@
 #include "cli/file_report.h"
 #include "cli/merge_run.h"
 #include "cli/ordered_jobs.h"
+#include "cli/standard_streams.h"
 #include "cli/track_inputs.h"
 #include "cli/track_log_check.h"
 #include "convert/convert_command.h"
+#include "convert/document_output.h"
 #include "extras/output_options.h"
 
 namespace routemill {
@@ -28,6 +31,7 @@ constexpr std::uint64_t kLargeTrackBytes = 32u << 20;
 using TKind = TConversionOutcome::TKind;
 
 std::uint64_t SizeOf(const TPlannedConversion& conversion) {
+  if (IsStandardStream(conversion.Input)) return 0;  // not known before it is read
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(conversion.Input, error);
   return error ? 0 : size;
@@ -50,24 +54,30 @@ std::optional<std::string> OutputFolderProblem(const TOutputTarget& target) {
          (std::filesystem::exists(bare, error) ? "is not a folder" : "does not exist");
 }
 
+// The usage error of the output for the run's tracks, or nothing.
+std::optional<std::string> UsageProblem(const TConverterOptions& options,
+                                        const TOutputTarget& target, std::size_t tracks) {
+  if (target.Kind == TOutputTarget::TKind::kFile && tracks > 1) {
+    return "--output names a file, but there are " + std::to_string(tracks) +
+           " tracks: name a folder (an existing one, or a path ending in \"/\")";
+  }
+  if (auto problem = StandardStreamProblem(options, target, tracks)) return problem;
+  return OutputFolderProblem(target);
+}
+
 TConversionOutcome Failed(std::string error) { return {TKind::kFailed, {}, std::move(error)}; }
 
-// Converts one track; bytes_read learns of every block read.
-TConversionOutcome Convert(const TPlannedConversion& conversion, const TConverterOptions& options,
-                           unsigned workers, std::function<void(std::size_t)> bytes_read) {
-  if (conversion.Error) return Failed(*conversion.Error);
-  if (conversion.Skip) return {TKind::kSkipped, {}, {}};
-  if (IsThereButNoRegularFile(conversion.Input)) return Failed("It is not a regular file.");
-  if (const auto message = CheckConversionFiles(conversion.Settings)) return Failed(*message);
-  TTrackStreamOptions stream;
-  stream.Workers = workers;
-  stream.BytesRead = std::move(bytes_read);
+// Converts the track of settings, a file by now.
+TConversionOutcome ConvertFile(const TConversionSettings& settings,
+                               const TConverterOptions& options, TTrackStreamOptions stream) {
+  if (IsThereButNoRegularFile(settings.InputFile)) return Failed("It is not a regular file.");
+  if (const auto message = CheckConversionFiles(settings)) return Failed(*message);
   try {
-    if (!IsEmptyOrHoldsATrackRecord(conversion.Input)) {
+    if (!IsEmptyOrHoldsATrackRecord(settings.InputFile)) {
       return Failed("It is not a GoPal track log: no line is a track record.");
     }
     TConversionOutcome outcome{TKind::kConverted, {}, {}, {}};
-    outcome.Counts = ConvertTrackFileWith(conversion.Settings, options.Extras, stream,
+    outcome.Counts = ConvertTrackFileWith(settings, options.Extras, stream,
                                           options.Summary ? &outcome.Figures : nullptr);
     return outcome;
   } catch (const std::exception& error) {
@@ -75,23 +85,56 @@ TConversionOutcome Convert(const TPlannedConversion& conversion, const TConverte
   }
 }
 
+// Converts one track; bytes_read learns of every block read. Once stop is set, it leaves the
+// track (its outcome then is not reported).
+TConversionOutcome Convert(const TPlannedConversion& conversion, const TConverterOptions& options,
+                           unsigned workers, const TStopFlag& stop,
+                           std::function<void(std::size_t)> bytes_read) {
+  if (conversion.Error) return Failed(*conversion.Error);
+  if (conversion.Skip) return {TKind::kSkipped, {}, {}};
+  TTrackStreamOptions stream;
+  stream.Workers = workers;
+  stream.BytesRead = [&stop, bytes_read = std::move(bytes_read)](std::size_t bytes) {
+    if (stop.Stopped()) throw std::runtime_error("stopped");
+    bytes_read(bytes);
+  };
+  if (!IsStandardStream(conversion.Input)) return ConvertFile(conversion.Settings, options, stream);
+  try {
+    const TStdinTrack track(stop);
+    if (track.Path().empty()) return Failed("stopped");
+    TConversionSettings settings = conversion.Settings;
+    settings.InputFile = track.Path();
+    return ConvertFile(settings, options, stream);
+  } catch (const std::exception& error) {
+    return Failed(error.what());
+  }
+}
+
 void Report(const TPlannedConversion& conversion, const TConversionOutcome& outcome,
             const TConverterOptions& options, TConsole& console) {
   switch (outcome.Kind) {
     case TKind::kFailed:
-      console.Err(FailureLine(conversion.Input, outcome.Error));
+      console.Err(FailureLine(ShownTrackName(conversion.Input), outcome.Error));
       break;
     case TKind::kSkipped:
-      if (options.Verbose) console.Err(SkippedLine(conversion.Input, conversion.Settings.OutputFile));
+      if (options.Verbose)
+        console.Err(SkippedLine(ShownTrackName(conversion.Input), conversion.Settings.OutputFile));
       break;
     case TKind::kConverted:
       if (options.Summary) {
-        console.Out(SummaryRow(conversion.Input, outcome.Figures, outcome.Counts,
-                               options.Extras.SimplifyMetres.has_value()));
-      } else if (options.Verbose) {
-        console.Out(ConvertedLine(conversion.Input, conversion.Settings.OutputFile, outcome.Counts,
-                                  options.Extras.SimplifyMetres.has_value()));
+        // The document may be what stdout carries: then the rows go with the messages.
+        const std::string row = SummaryRow(ShownTrackName(conversion.Input), outcome.Figures,
+                                           outcome.Counts, options.Extras.SimplifyMetres.has_value());
+        IsStandardOutputPath(conversion.Settings.OutputFile) ? console.Err(row) : console.Out(row);
+        break;
       }
+      if (!options.Verbose) break;
+      const std::string& output = conversion.Settings.OutputFile;
+      const std::string line =
+          ConvertedLine(ShownTrackName(conversion.Input), ShownOutputName(output), outcome.Counts,
+                        options.Extras.SimplifyMetres.has_value());
+      // The document may be what stdout carries: then the line goes with the messages.
+      IsStandardOutputPath(output) ? console.Err(line) : console.Out(line);
       break;
   }
 }
@@ -119,13 +162,7 @@ int RunConverter(const TConverterOptions& options, const TConverterEnvironment& 
   if (options.Merge) return RunMerge(options, environment, console);
   const std::vector<TTrackInput> inputs = ListTrackInputs(options.Inputs, options.Recursive);
   const TOutputTarget target = OutputTargetOf(options.Output);
-  if (target.Kind == TOutputTarget::TKind::kFile && inputs.size() > 1) {
-    console.Err(std::string(kProgram) + "--output names a file, but there are " +
-                std::to_string(inputs.size()) +
-                " tracks: name a folder (an existing one, or a path ending in \"/\")");
-    return kExitUsage;
-  }
-  if (const auto problem = OutputFolderProblem(target)) {
+  if (const auto problem = UsageProblem(options, target, inputs.size())) {
     console.Err(std::string(kProgram) + *problem);
     return kExitUsage;
   }
@@ -136,26 +173,36 @@ int RunConverter(const TConverterOptions& options, const TConverterEnvironment& 
   for (const TPlannedConversion& conversion : plan) sizes.push_back(SizeOf(conversion));
   if (environment.ErrorsToTerminal && !options.Quiet) ShowProgressWhenWorthIt(sizes, console);
 
-  if (options.Summary) console.Out(SummaryHeader(options.Extras.SimplifyMetres.has_value()));
+  if (options.Summary) {
+    const std::string header = SummaryHeader(options.Extras.SimplifyMetres.has_value());
+    target.Kind == TOutputTarget::TKind::kStdout ? console.Err(header) : console.Out(header);
+  }
+  static const TStopFlag kNeverStopped;
+  const TStopFlag& stop = environment.Stop ? *environment.Stop : kNeverStopped;
   const unsigned workers = StreamWorkers(options.Jobs, plan.size(), environment.Cores);
   std::size_t failed = 0;
   RunInOrder(
       plan.size(), options.Jobs,
       [&](std::size_t i) {
+        if (stop.Stopped()) return Failed("stopped");
         std::uint64_t read = 0;
-        TConversionOutcome outcome = Convert(plan[i], options, workers, [&](std::size_t bytes) {
-          read += bytes;
-          console.AddBytes(bytes);
-        });
+        const bool sized = sizes[i] > 0;  // a track from stdin counts as a file only
+        TConversionOutcome outcome =
+            Convert(plan[i], options, workers, stop, [&](std::size_t bytes) {
+              read += bytes;
+              if (sized) console.AddBytes(bytes);
+            });
         if (read < sizes[i]) console.AddBytes(sizes[i] - read);  // a track left or cut short
         console.FileDone();
         return outcome;
       },
       [&](std::size_t i, const TConversionOutcome& outcome) {
+        if (stop.Stopped()) return;
         if (outcome.Kind == TKind::kFailed) ++failed;
         Report(plan[i], outcome, options, console);
       });
   console.EndProgress();
+  if (stop.Stopped()) return stop.ExitStatus();
   if (const int error = console.OutError()) {
     console.Err(std::string(kProgram) + "cannot write to stdout: " + std::strerror(error));
     return kExitSomeFailed;

@@ -5,6 +5,7 @@
 #include <set>
 #include <system_error>
 
+#include "cli/standard_streams.h"
 #include "platform/file_io.h"
 #include "platform/text_helpers.h"
 
@@ -51,7 +52,9 @@ void CollectTracks(const fs::path& top, const fs::path& folder, bool recursive,
 
 std::vector<TTrackInput> InputsOfArgument(const std::string& argument, bool recursive) {
   std::error_code error;
-  if (!fs::is_directory(argument, error)) return {{argument, std::nullopt}};
+  // "-" is stdin, even beside a folder of that name (which "./-" names).
+  if (IsStandardStream(argument) || !fs::is_directory(argument, error))
+    return {{argument, std::nullopt}};
   std::vector<std::pair<fs::path, TTrackInput>> found;
   CollectTracks(argument, argument, recursive, found);
   std::ranges::sort(found, {}, &std::pair<fs::path, TTrackInput>::first);

@@ -1,6 +1,7 @@
 #pragma once
 // Where the bytes of a document go as it is written.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,15 +16,22 @@ class TDocumentOutput {
   virtual void Write(std::string_view bytes) = 0;
 };
 
-// The document's file: it replaces the file at its path only at Commit.
+// The path of the standard output: a document written there goes to stdout as it comes.
+inline constexpr std::string_view kStandardOutputPath = "/dev/stdout";
+inline bool IsStandardOutputPath(std::string_view path) { return path == kStandardOutputPath; }
+
+// The document's file: it replaces the file at its path only at Commit. The standard output
+// (kStandardOutputPath), which cannot be replaced at once, is written as a plain stream instead:
+// each piece as it comes, flushed at Commit.
 class TDocumentFile final : public TDocumentOutput {
  public:
-  explicit TDocumentFile(const std::string& path) : file_(path) {}
-  void Write(std::string_view bytes) override { file_.Write(bytes); }
-  void Commit() { file_.Commit(); }
+  explicit TDocumentFile(const std::string& path);
+  void Write(std::string_view bytes) override;
+  void Commit();
 
  private:
-  TAtomicFileWriter file_;
+  std::string path_;
+  std::optional<TAtomicFileWriter> file_;  // none for the standard output
 };
 
 // Gathers the small texts of a document and hands them on to out about a megabyte at a time.

@@ -12,10 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "converter_folder_test.h"
+#include "converter_test_fixture.h"
 #include "support/locked_folder.h"
-#include "support/program_run.h"
-#include "support/temp_dir.h"
 
 namespace routemill {
 namespace {
@@ -29,51 +27,6 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 using ::testing::StartsWith;
-
-constexpr const char* kShortTrack = "track20080703_173036.trk";  // 41 records
-constexpr const char* kNullTrack = "A_20080712_100501.trk";      // 23 lines, 2 null positions
-// The first record of kShortTrack: longitude, latitude, altitude, speed.
-constexpr const char* kFirstPointWithSpeed = "3.198270,43.330235,0.0926";
-
-std::vector<std::string> SplitCrLf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(text.substr(start, end - start));
-  }
-  return lines;
-}
-
-class ConverterTest : public testing::ConverterFolderTest {
- protected:
-  ConverterTest() : ConverterFolderTest("routemill convert-") {}
-
-  void SetUp() override {
-    fs::copy_file(ROUTEMILL_CONVERTER, folder_.Path("routemill-convert"));
-    fs::copy_file(ROUTEMILL_FORMATS_MODULE, folder_.Path("routemill-formats.so"));
-  }
-
-  std::string AddTrack(const std::string& name, const char* fixture = kShortTrack) const {
-    return ConverterFolderTest::AddTrack(name, fixture);
-  }
-
-  std::string Read(const std::string& name) const {
-    return testing::ReadFile(Path(name)).value_or("<missing>");
-  }
-  void Write(const std::string& name, const std::string& text) const {
-    testing::WriteFile(Path(name), text);
-  }
-  bool Exists(const std::string& name) const { return fs::exists(Path(name)); }
-
-  testing::ProgramRun Convert(std::vector<std::string> arguments, bool terminal = false,
-                              std::vector<std::pair<std::string, std::string>> environment = {})
-      const {
-    arguments.insert(arguments.begin(), Path("routemill-convert"));
-    environment.insert(environment.end(), {{"XDG_CONFIG_HOME", Path("config")},
-                                           {"XDG_DATA_HOME", Path("data")}});
-    return RunInFolder(std::move(arguments), std::move(environment), terminal);
-  }
-};
 
 TEST_F(ConverterTest, ConvertsEachTrackBesideItByTheNamingRules) {
   AddTrack(kShortTrack);

@@ -1,0 +1,63 @@
+#pragma once
+// Ctrl+C, SIGTERM and terminal resizes, taken on a thread of their own: no work is done in a
+// signal handler, so what a stop or a resize does may lock and allocate.
+#include <atomic>
+#include <csignal>
+#include <functional>
+#include <thread>
+
+namespace routemill {
+
+// Whether the run is to stop, and why: set once, read by the work as it goes.
+class TStopFlag {
+ public:
+  // Records the signal that stops the run (the first one counts).
+  void Stop(int signal_number);
+  bool Stopped() const { return signal_.load() != 0; }
+  // 128 + the signal's number, as a shell gives for a program a signal ended: 130 for SIGINT,
+  // 143 for SIGTERM; 0 while not stopped.
+  int ExitStatus() const;
+  // A descriptor that becomes readable once the run is to stop, for a wait on a descriptor
+  // (poll) that must end then.
+  int WakeDescriptor() const { return wake_[0]; }
+
+  TStopFlag();
+  ~TStopFlag();
+  TStopFlag(const TStopFlag&) = delete;
+  TStopFlag& operator=(const TStopFlag&) = delete;
+
+ private:
+  std::atomic<int> signal_{0};
+  int wake_[2] = {-1, -1};
+};
+
+struct TSignalActions {
+  std::function<void()> Stopping;  // after flag is set on SIGINT or SIGTERM
+  std::function<void()> Resized;   // SIGWINCH
+};
+
+// Blocks SIGINT, SIGTERM and SIGWINCH in the calling thread and in every thread it starts from
+// now on (so create it before any other thread), and takes them on a thread of its own (signalfd):
+// the first SIGINT or SIGTERM sets flag and calls actions.Stopping; a second one ends the program
+// at once with flag's exit status, for work that waits on something that never comes. Resizes
+// call actions.Resized. The destructor stops the thread and unblocks the signals again.
+class TStopSignals {
+ public:
+  TStopSignals(TStopFlag& flag, TSignalActions actions);
+  ~TStopSignals();
+  TStopSignals(const TStopSignals&) = delete;
+  TStopSignals& operator=(const TStopSignals&) = delete;
+
+ private:
+  void Take();
+
+  TStopFlag& flag_;
+  TSignalActions actions_;
+  sigset_t signals_{};
+  sigset_t previous_mask_{};
+  int signal_fd_ = -1;
+  int quit_[2] = {-1, -1};
+  std::thread thread_;
+};
+
+}  // namespace routemill
