@@ -60,9 +60,6 @@ int WriteAll(int fd, std::string_view data) {
   return 0;
 }
 
-// OpenUnnamed's answer where the named way must be taken.
-constexpr int kNoUnnamedFiles = -1;
-
 // A name for a temporary file in the folder that no file has yet, of fixed length, so that a
 // target whose name is near the longest allowed works. Files may be saved on several threads.
 std::string TemporaryName(std::string_view folder) {
