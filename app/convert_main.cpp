@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,11 +50,20 @@ int main(int argc, char* argv[]) {
   console.SetColumns(TerminalColumns(STDERR_FILENO));
   try {
     TStopFlag stop;
-    // Ctrl+C and SIGTERM take the bar away at once; the run then leaves its track and ends.
-    const TStopSignals signals(stop, {[&] { console.EndProgress(); },
-                                      [&] { console.SetColumns(TerminalColumns(STDERR_FILENO)); }});
-    return RunConverter(*parsed.Options,
-                        {ExecutablePath(), isatty(STDERR_FILENO) == 1, cores, &stop}, console);
+    const bool terminal = isatty(STDERR_FILENO) == 1;
+    // On a terminal, Ctrl+C and SIGTERM take the bar away at once, and a resize redraws it; the
+    // run then leaves its track and ends. Elsewhere no bar is shown, and a handler that sets the
+    // flag spares the start the thread that takes the signals.
+    std::optional<TStopSignals> signals;
+    std::optional<TStopHandlers> handlers;
+    if (terminal) {
+      signals.emplace(stop,
+                      TSignalActions{[&] { console.EndProgress(); },
+                                     [&] { console.SetColumns(TerminalColumns(STDERR_FILENO)); }});
+    } else {
+      handlers.emplace(stop);
+    }
+    return RunConverter(*parsed.Options, {ExecutablePath(), terminal, cores, &stop}, console);
   } catch (const std::exception& error) {
     console.Err(std::string("routemill-convert: ") + ErrorMessage(error));
     return kExitSomeFailed;

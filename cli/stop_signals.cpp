@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
+#include <iterator>
 #include <system_error>
 
 namespace routemill {
@@ -21,6 +23,22 @@ void CloseBoth(int (&ends)[2]) {
     if (end >= 0) ::close(end);
     end = -1;
   }
+}
+
+constexpr int kStopSignals[] = {SIGINT, SIGTERM};
+
+// The flag of the TStopHandlers in place.
+std::atomic<TStopFlag*> g_handled_flag{nullptr};
+static_assert(std::atomic<TStopFlag*>::is_always_lock_free && std::atomic<int>::is_always_lock_free,
+              "the signal handler reads them");
+
+extern "C" void StopOnSignal(int signal_number) {
+  TStopFlag* const flag = g_handled_flag.load();
+  if (flag == nullptr) return;
+  if (flag->Stopped()) ::_exit(flag->ExitStatus());
+  const int saved_errno = errno;
+  flag->Stop(signal_number);
+  errno = saved_errno;
 }
 
 }  // namespace
@@ -82,6 +100,25 @@ void TStopSignals::Take() {
       if (actions_.Stopping) actions_.Stopping();
     }
   }
+}
+
+TStopHandlers::TStopHandlers(TStopFlag& flag) {
+  g_handled_flag = &flag;
+  struct sigaction action {};
+  action.sa_handler = StopOnSignal;
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  for (const int signal_number : kStopSignals) sigaddset(&action.sa_mask, signal_number);
+  for (std::size_t i = 0; i < std::size(kStopSignals); ++i) {
+    if (::sigaction(kStopSignals[i], &action, &previous_[i]) != 0)
+      throw std::system_error(errno, std::generic_category());
+  }
+}
+
+TStopHandlers::~TStopHandlers() {
+  for (std::size_t i = 0; i < std::size(kStopSignals); ++i)
+    ::sigaction(kStopSignals[i], &previous_[i], nullptr);
+  g_handled_flag = nullptr;
 }
 
 }  // namespace routemill

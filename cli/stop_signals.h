@@ -60,4 +60,20 @@ class TStopSignals {
   std::thread thread_;
 };
 
+// Takes SIGINT and SIGTERM in a handler that only sets flag (async-signal-safe: the flag's atomic
+// and its wake descriptor); a second one ends the program at once with flag's exit status. For a
+// run that shows nothing on a terminal, where a stop has no bar to take away and a resize nothing
+// to redraw: unlike TStopSignals it starts no thread. One at a time in a process; the destructor
+// puts the previous handlers back.
+class TStopHandlers {
+ public:
+  explicit TStopHandlers(TStopFlag& flag);
+  ~TStopHandlers();
+  TStopHandlers(const TStopHandlers&) = delete;
+  TStopHandlers& operator=(const TStopHandlers&) = delete;
+
+ private:
+  struct sigaction previous_[2] = {};
+};
+
 }  // namespace routemill

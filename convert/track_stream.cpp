@@ -1,8 +1,9 @@
 // The matching threads each read a block of whole lines at its place in the file, then match and
 // select its lines; the thread that finds the block next in turn matched takes the matched blocks
 // in their order, corrects the selection of each block's first lines and hands the points to the
-// sink. The calling thread only waits and tells the progress. A few blocks are in flight at a
-// time, so memory stays the same whatever the track's size.
+// sink. The calling thread only waits and tells the progress (a track of one block it matches
+// itself). A few blocks are in flight at a time, so memory stays the same whatever the track's
+// size.
 #include "convert/track_stream.h"
 
 #include <algorithm>
@@ -137,10 +138,13 @@ TTrackLineCounts StreamTrackPoints(TPositionalReader& track, THeightMode mode,
   TTrackBlockReader reader(track, block_bytes);
   // The blocks of the track as it is now (it may grow while it is read).
   const std::uint64_t blocks = track.SizeWhenOpened() / block_bytes + 1;
-  const unsigned workers = WorkerCount(options, blocks);
+  // A track of one block is matched on the calling thread: a thread would cost more than it
+  // matches.
+  const unsigned workers = blocks == 1 ? 0 : WorkerCount(options, blocks);
   // A few blocks more than threads: a thread that is done finds a free slot to read into while
   // the blocks before are still being matched.
-  std::vector<TStreamSlot> slots(std::min<std::uint64_t>(workers + 2, blocks + 1));
+  std::vector<TStreamSlot> slots(workers == 0 ? 1
+                                              : std::min<std::uint64_t>(workers + 2, blocks + 1));
   for (TStreamSlot& slot : slots) {
     slot.Block.Bytes = std::make_unique_for_overwrite<char[]>(reader.Capacity());
     if (const TPointLineFormat* const format = sink.LineFormat()) {

@@ -34,7 +34,8 @@ class TTrackPointSink {
 struct TTrackStreamOptions {
   std::size_t BlockBytes = 0;  // bytes read at a time
   unsigned Workers = 0;        // threads that match lines; by default one per processor the
-                               // process may use (UsableProcessorCount), at most 8
+                               // process may use (UsableProcessorCount), at most 8; a track
+                               // of one block is matched on the calling thread whatever it says
   // Told how many more bytes of the file have been read as the blocks are handed on (blocks handed
   // on while it runs are told together), for a progress display; called on the calling thread.
   std::function<void(std::size_t bytes)> BytesRead = nullptr;

@@ -22,6 +22,7 @@ TMatchingThreads::~TMatchingThreads() {
 }
 
 void TMatchingThreads::Wait(const std::function<void(std::size_t)>& bytes_read) {
+  if (threads_.empty()) Work();
   std::unique_lock lock(mutex_);
   telling_progress_ = bytes_read != nullptr;
   std::uint64_t told = 0;

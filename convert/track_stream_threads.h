@@ -33,7 +33,8 @@ class TMatchingThreads {
   using THandOn = std::function<void(const TStreamSlot&)>;
 
   // Starts count threads; the slots (their buffers made for reader and sink) are the blocks in
-  // flight, at least count of them.
+  // flight, at least count of them. With count 0, Wait matches the blocks on the calling thread,
+  // one at a time (a slot is enough), for a track too small to be worth a thread.
   TMatchingThreads(unsigned count, const TTrackBlockReader& reader, std::vector<TStreamSlot>& slots,
                    THeightMode mode, const TTrackPointSink& sink, THandOn hand_on);
   ~TMatchingThreads();

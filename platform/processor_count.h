@@ -7,7 +7,8 @@
 namespace routemill {
 
 // The processors the calling thread may run on (its affinity mask), made fewer by a CPU quota
-// of its control group that grants less time than that. At least 1.
+// of its control group that grants less time than that. At least 1. The mask is read at every
+// call; the quota once per process (thread-safe).
 unsigned UsableProcessorCount();
 
 #ifndef _WIN32

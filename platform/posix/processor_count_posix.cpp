@@ -2,9 +2,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -21,32 +21,43 @@ std::string FirstLine(const std::string& path) {
   return line;
 }
 
+// The number at the start of text (blanks before it skipped), leaving text after it; 0 when
+// there is none. Parsed without exceptions: a missing file is the common case, and a thrown one
+// costs the start the unwinder and a look for the runtime's message catalogue.
+long long LeadingNumber(std::string_view& text) {
+  text.remove_prefix(std::min(text.size(), text.find_first_not_of(" \t")));
+  long long number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc()) return 0;
+  text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+  return number;
+}
+
+// The number at the start of a small file's first line; 0 when it has none.
+long long FileNumber(const std::string& path) {
+  const std::string line = FirstLine(path);
+  std::string_view text = line;
+  return LeadingNumber(text);
+}
+
 // Quota over period, rounded up; 0 for no limit or what cannot be read.
 unsigned QuotaProcessors(long long quota, long long period) {
   if (quota <= 0 || period <= 0) return 0;
   return static_cast<unsigned>(std::min<long long>((quota + period - 1) / period, 1 << 20));
 }
 
-// "<quota> <period>" of a version 2 "cpu.max" file.
+// "<quota> <period>" of a version 2 "cpu.max" file ("max <period>" reads as no quota).
 unsigned CpuMaxProcessors(const std::string& path) {
-  std::istringstream text(FirstLine(path));
-  std::string quota;
-  long long period = 0;
-  if (!(text >> quota >> period) || quota == "max") return 0;
-  try {
-    return QuotaProcessors(std::stoll(quota), period);
-  } catch (const std::exception&) {
-    return 0;
-  }
+  const std::string line = FirstLine(path);
+  std::string_view text = line;
+  const long long quota = LeadingNumber(text);
+  return QuotaProcessors(quota, LeadingNumber(text));
 }
 
 unsigned CfsProcessors(const std::string& folder) {
-  try {
-    return QuotaProcessors(std::stoll(FirstLine(folder + "/cpu.cfs_quota_us")),
-                           std::stoll(FirstLine(folder + "/cpu.cfs_period_us")));
-  } catch (const std::exception&) {
-    return 0;
-  }
+  const long long quota = FileNumber(folder + "/cpu.cfs_quota_us");
+  if (quota <= 0) return 0;  // no quota: the period need not be read
+  return QuotaProcessors(quota, FileNumber(folder + "/cpu.cfs_period_us"));
 }
 
 // The smaller of two limits, where 0 is none.
@@ -102,14 +113,20 @@ unsigned CpuQuotaProcessors(const TControlGroupFiles& files) {
 }
 
 unsigned UsableProcessorCount() {
+  // The quota is read once per process (the files cost the start a dozen system calls); the mask,
+  // one system call, at every call, as the process or a test may narrow it between calls.
+  static const unsigned quota = CpuQuotaProcessors();
   cpu_set_t mask;
   CPU_ZERO(&mask);
-  // A mask too small for the machine's processors fails: then all the system has online count.
-  const long online = ::sysconf(_SC_NPROCESSORS_ONLN);
-  unsigned count = online > 0 ? static_cast<unsigned>(online) : 1;
-  if (::sched_getaffinity(0, sizeof mask, &mask) == 0)
+  unsigned count = 1;
+  if (::sched_getaffinity(0, sizeof mask, &mask) == 0) {
     count = static_cast<unsigned>(std::max(1, CPU_COUNT(&mask)));
-  return std::max(1u, Tighter(count, CpuQuotaProcessors()));
+  } else {
+    // A mask too small for the machine's processors fails: then all the system has online count.
+    const long online = ::sysconf(_SC_NPROCESSORS_ONLN);
+    if (online > 0) count = static_cast<unsigned>(online);
+  }
+  return std::max(1u, Tighter(count, quota));
 }
 
 }  // namespace routemill

@@ -26,15 +26,14 @@ std::string Fixture(const char* name) {
   return testing::ReadFile(std::string(ROUTEMILL_FIXTURES_DIR) + "/" + name).value();
 }
 
-// Waits until the process has blocked SIGINT, SIGTERM and SIGWINCH: from then on they stop the
-// run instead of killing it.
+// Waits until the process takes SIGINT and SIGTERM, blocked for the thread that takes them or
+// caught by a handler: from then on they stop the run instead of killing it.
 bool WaitUntilSignalsAreTaken(pid_t pid) {
-  const unsigned long long taken =
-      (1ull << (SIGINT - 1)) | (1ull << (SIGTERM - 1)) | (1ull << (SIGWINCH - 1));
+  const unsigned long long taken = (1ull << (SIGINT - 1)) | (1ull << (SIGTERM - 1));
   for (int attempt = 0; attempt < 1000; ++attempt) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);) {
-      if (line.starts_with("SigBlk:") &&
+      if ((line.starts_with("SigBlk:") || line.starts_with("SigCgt:")) &&
           (std::stoull(line.substr(7), nullptr, 16) & taken) == taken)
         return true;
     }

@@ -341,6 +341,39 @@ TEST_F(TrackStreamTest, TheMatchingThreadsAreAsManyAsTheProcessorsOfTheMask) {
         << processors << " processors";
   }
 }
+
+// A track smaller than a block starts no thread, whatever the threads asked for: the calling
+// thread matches it and hands its points on, which are those of the whole text.
+TEST_F(TrackStreamTest, ATrackOfOneBlockIsMatchedOnTheCallingThread) {
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += (i % 3 ? kRecord : kOther) + "\r\n";
+  ASSERT_LT(text.size(), 4096u);
+  const std::string path = TrackFile(text);
+  class CallerCheckingSink : public CollectingSink {
+   public:
+    void AddPoints(std::span<const TTrackPoint> points) override {
+      most_threads = std::max(most_threads, ThreadsNow());
+      threads.insert(std::this_thread::get_id());
+      CollectingSink::AddPoints(points);
+    }
+    std::size_t most_threads = 0;
+    std::set<std::thread::id> threads;
+  };
+  for (const unsigned workers : {0u, 3u}) {
+    const std::size_t before = ThreadsNow();
+    TPositionalFile track(path);
+    CallerCheckingSink sink;
+    const TTrackLineCounts counts =
+        StreamTrackPoints(track, THeightMode::hmAltitude, sink, {4096, workers});
+    ASSERT_FALSE(sink.texts.empty());
+    EXPECT_EQ(sink.most_threads, before) << workers << " workers";
+    EXPECT_EQ(sink.threads, std::set{std::this_thread::get_id()}) << workers << " workers";
+    EXPECT_EQ((TResult{sink.texts, counts.Lines, counts.NotRecords, counts.Repeats,
+                       counts.NullPositions}),
+              WholeTextResult(text, THeightMode::hmAltitude, TSinkKind::kPoints))
+        << workers << " workers";
+  }
+}
 #endif
 
 }  // namespace
