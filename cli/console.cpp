@@ -59,9 +59,7 @@ void TConsole::EndProgress() {
 void TConsole::WriteLine(std::FILE* stream, std::string_view line) {
   const std::lock_guard lock(mutex_);
   ClearLocked();
-  std::fwrite(line.data(), 1, line.size(), stream);
-  std::fputc('\n', stream);
-  std::fflush(stream);
+  write_(stream, std::string(line) + '\n');
   DrawLocked();
 }
 
@@ -79,13 +77,17 @@ void TConsole::DrawLocked() {
   if (!shown_) return;
   const std::string line =
       std::string(kClearLine) + ProgressLine(done_bytes_, total_bytes_, done_files_, total_files_);
-  std::fwrite(line.data(), 1, line.size(), err_);
-  std::fflush(err_);
+  write_(err_, line);
 }
 
 void TConsole::ClearLocked() {
   if (!shown_) return;
-  std::fwrite(kClearLine.data(), 1, kClearLine.size(), err_);
+  write_(err_, kClearLine);
+}
+
+void TConsole::WriteBytes(std::FILE* stream, std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stream);
+  std::fflush(stream);
 }
 
 }  // namespace routemill

@@ -17,7 +17,12 @@ std::string ProgressLine(std::uint64_t done_bytes, std::uint64_t total_bytes,
 
 class TConsole {
  public:
-  TConsole(std::FILE* out, std::FILE* err) : out_(out), err_(err) {}
+  // Puts text on a stream at once; the default writes its bytes as they are and flushes.
+  using TWrite = void (*)(std::FILE* stream, std::string_view text);
+  static void WriteBytes(std::FILE* stream, std::string_view text);
+
+  TConsole(std::FILE* out, std::FILE* err, TWrite write = WriteBytes)
+      : out_(out), err_(err), write_(write) {}
 
   // Shows the bar from now on, for this many bytes in this many files.
   void ShowProgress(std::uint64_t total_bytes, std::size_t total_files);
@@ -38,6 +43,7 @@ class TConsole {
 
   std::FILE* out_;
   std::FILE* err_;
+  TWrite write_;
   std::mutex mutex_;
   bool shown_ = false;
   std::uint64_t total_bytes_ = 0;

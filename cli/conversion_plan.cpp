@@ -5,6 +5,7 @@
 #include <map>
 #include <system_error>
 
+#include "cli/file_paths.h"
 #include "naming/name_derivation.h"
 #include "platform/file_io.h"
 #include "platform/path_parts.h"
@@ -92,7 +93,7 @@ TConversionSettings SettingsFor(const std::string& input, const TBaseSettings& b
 
 bool SomethingIsAt(const std::string& path) {
   std::error_code error;
-  return std::filesystem::symlink_status(path, error).type() !=
+  return std::filesystem::symlink_status(FileSystemPath(path), error).type() !=
          std::filesystem::file_type::not_found;
 }
 
@@ -114,7 +115,7 @@ void RefuseSharedOutputs(std::vector<TPlannedConversion>& plan) {
 TOutputTarget OutputTargetOf(const std::optional<std::string>& output) {
   if (!output) return {};
   std::error_code error;
-  const bool folder = output->ends_with('/') || std::filesystem::is_directory(*output, error);
+  const bool folder = output->ends_with('/') || std::filesystem::is_directory(FileSystemPath(*output), error);
   return {folder ? TOutputTarget::TKind::kFolder : TOutputTarget::TKind::kFile, *output};
 }
 

@@ -8,6 +8,7 @@
 
 #include "cli/base_settings.h"
 #include "cli/conversion_plan.h"
+#include "cli/file_paths.h"
 #include "cli/file_report.h"
 #include "cli/ordered_jobs.h"
 #include "cli/track_inputs.h"
@@ -25,7 +26,7 @@ using TKind = TConversionOutcome::TKind;
 
 std::uint64_t SizeOf(const TPlannedConversion& conversion) {
   std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(conversion.Input, error);
+  const std::uintmax_t size = std::filesystem::file_size(FileSystemPath(conversion.Input), error);
   return error ? 0 : size;
 }
 

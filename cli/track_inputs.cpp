@@ -5,6 +5,7 @@
 #include <set>
 #include <system_error>
 
+#include "cli/file_paths.h"
 #include "platform/file_io.h"
 #include "platform/text_helpers.h"
 
@@ -20,7 +21,7 @@ bool IsTrackName(const std::string& name) {
 
 bool IsTrackFile(const fs::directory_entry& entry) {
   std::error_code error;
-  return entry.is_regular_file(error) && IsTrackName(entry.path().filename().string());
+  return entry.is_regular_file(error) && IsTrackName(PathText(entry.path().filename()));
 }
 
 // The tracks of one folder, sorted by their paths below it; throws fs::filesystem_error when the
@@ -42,11 +43,11 @@ std::vector<fs::path> TracksOfFolder(const fs::path& folder, bool recursive) {
 
 std::vector<TTrackInput> InputsOfArgument(const std::string& argument, bool recursive) {
   std::error_code error;
-  if (!fs::is_directory(argument, error)) return {{argument, std::nullopt}};
+  if (!fs::is_directory(FileSystemPath(argument), error)) return {{argument, std::nullopt}};
   try {
     std::vector<TTrackInput> inputs;
-    for (const fs::path& track : TracksOfFolder(argument, recursive)) {
-      inputs.push_back({track.string(), std::nullopt});
+    for (const fs::path& track : TracksOfFolder(FileSystemPath(argument), recursive)) {
+      inputs.push_back({PathText(track), std::nullopt});
     }
     if (inputs.empty()) return {{argument, "The folder holds no track files (*.trk)."}};
     return inputs;

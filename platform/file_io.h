@@ -93,6 +93,14 @@ std::string ReadWholeFile(const std::string& path);
 // write is written in place (truncated, written and flushed); a failure then may leave it short.
 int WriteFileAtomically(const std::string& path, std::string_view data);
 
+#ifdef _WIN32
+// For a program ended at once (Ctrl+C, its console closed): removes the temporary file of every
+// TAtomicFileWriter not yet committed, whose commit then fails, and makes any later writer fail
+// with ERROR_OPERATION_ABORTED, so that no temporary file and no partial output is left. Safe
+// from any thread.
+void RemoveUnfinishedFiles();
+#endif
+
 #ifndef _WIN32
 // For tests: the file layer's ways of writing. Where the file system has unnamed files, a new file
 // is written without a name and named only once complete; else (or when unnamed_files is false)
