@@ -51,15 +51,19 @@ int wmain() {
     if (!parsed.Err.empty()) WriteConsoleText(stderr, parsed.Err);
     return parsed.ExitStatus;
   }
-  const TExpandedArguments expanded = ExpandWildcards(parsed.Options->Inputs);
+  TConverterOptions& options = *parsed.Options;
+  for (std::string& input : options.Inputs) input = WithBackslashes(input);
+  if (options.Output) options.Output = WithBackslashes(*options.Output);
+  options.SettingsFile = WithBackslashes(options.SettingsFile);
+  const TExpandedArguments expanded = ExpandWildcards(options.Inputs);
   for (const std::string& pattern : expanded.Unmatched) {
     console.Err("routemill-convert: " + pattern + ": no file matches the pattern");
   }
   if (expanded.Paths.empty()) return kExitSomeFailed;
-  parsed.Options->Inputs = expanded.Paths;
+  options.Inputs = expanded.Paths;
   try {
     const int status =
-        RunConverter(*parsed.Options, {ExecutablePath(), IsConsole(stderr), processors}, console);
+        RunConverter(options, {ExecutablePath(), IsConsole(stderr), processors}, console);
     return expanded.Unmatched.empty() ? status : std::max(status, kExitSomeFailed);
   } catch (const std::exception& error) {
     console.Err(std::string("routemill-convert: ") + error.what());

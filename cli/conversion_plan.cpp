@@ -61,7 +61,9 @@ void ApplyOverrides(TConversionSettings& settings, const TSettingsOverrides& ove
 
 std::string JoinedPath(const std::string& folder, std::string_view name) {
   const bool has_separator = !folder.empty() && DirectoryPart(folder).size() == folder.size();
-  return folder + (has_separator ? "" : "/") + std::string(name);
+  // The system's own separator: "/", or "\" on Windows.
+  const std::string_view separator = has_separator ? "" : kPathSeparators.substr(0, 1);
+  return folder + std::string(separator) + std::string(name);
 }
 
 // Raises ERegExpr when a naming rule cannot be compiled.
@@ -115,7 +117,11 @@ void RefuseSharedOutputs(std::vector<TPlannedConversion>& plan) {
 TOutputTarget OutputTargetOf(const std::optional<std::string>& output) {
   if (!output) return {};
   std::error_code error;
-  const bool folder = output->ends_with('/') || std::filesystem::is_directory(FileSystemPath(*output), error);
+  // "out/", and on Windows also "out\" and "D:"
+  const bool ends_in_separator =
+      !output->empty() && (output->ends_with('/') || NamePart(*output).empty());
+  const bool folder =
+      ends_in_separator || std::filesystem::is_directory(FileSystemPath(*output), error);
   return {folder ? TOutputTarget::TKind::kFolder : TOutputTarget::TKind::kFile, *output};
 }
 

@@ -10,4 +10,9 @@ namespace routemill {
 // arrives whole once that is UTF-8 (UseUtf8CodePage).
 std::vector<std::string> CommandLineArguments();
 
+// The path with every "/" turned into "\": Windows takes both between the parts of a path, but
+// the rules that split a path into folder and name (platform/path_parts.h) and the "\\?\" form
+// of long paths know only "\".
+std::string WithBackslashes(std::string path);
+
 }  // namespace routemill

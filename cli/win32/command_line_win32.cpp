@@ -4,6 +4,8 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 
+#include <algorithm>
+
 #include "platform/win32/wide_text.h"
 
 namespace routemill {
@@ -15,6 +17,11 @@ std::vector<std::string> CommandLineArguments() {
   for (int i = 1; words != nullptr && i < count; ++i) arguments.push_back(Narrow(words[i]));
   ::LocalFree(words);
   return arguments;
+}
+
+std::string WithBackslashes(std::string path) {
+  std::ranges::replace(path, '/', '\\');
+  return path;
 }
 
 }  // namespace routemill

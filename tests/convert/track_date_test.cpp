@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "support/native_path.h"
+
 namespace routemill {
 namespace {
 
@@ -36,7 +38,7 @@ TEST(TrackStartOfFileName, DateAndTimeOfGoPalNames) {
       {"", std::nullopt, std::nullopt},
   };
   for (const Case& c : cases) {
-    const std::optional<TTrackNameStart> start = TrackStartOfFileName(c.path);
+    const std::optional<TTrackNameStart> start = TrackStartOfFileName(testing::NativePath(c.path));
     ASSERT_EQ(start.has_value(), c.date.has_value()) << c.path;
     if (!start) continue;
     EXPECT_EQ(start->Date.Year, c.date->Year) << c.path;
