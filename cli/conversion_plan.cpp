@@ -104,7 +104,7 @@ void RefuseSharedOutputs(std::vector<TPlannedConversion>& plan) {
   for (TPlannedConversion& conversion : plan) {
     if (conversion.Error || conversion.Skip) continue;
     const auto [first, added] =
-        writers.emplace(FullPath(conversion.Settings.OutputFile), &conversion);
+        writers.emplace(PathKey(conversion.Settings.OutputFile), &conversion);
     if (!added) {
       conversion.Error = "Its output " + conversion.Settings.OutputFile +
                          " is already the output of " + first->second->Input + ".";

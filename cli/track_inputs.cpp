@@ -19,22 +19,12 @@ bool IsTrackName(const std::string& name) {
   return name.size() > kExtension.size() && EndsWithIgnoringCase(name, kExtension);
 }
 
-bool IsTrackFile(const fs::directory_entry& entry) {
-  std::error_code error;
-  return entry.is_regular_file(error) && IsTrackName(PathText(entry.path().filename()));
-}
-
 // The tracks of one folder, sorted by their paths below it; throws fs::filesystem_error when the
 // folder cannot be read.
 std::vector<fs::path> TracksOfFolder(const fs::path& folder, bool recursive) {
   std::vector<fs::path> below;
-  const auto take = [&](const fs::directory_entry& entry) {
-    if (IsTrackFile(entry)) below.push_back(entry.path().lexically_relative(folder));
-  };
-  if (recursive) {
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) take(entry);
-  } else {
-    for (const auto& entry : fs::directory_iterator(folder)) take(entry);
+  for (fs::path& file : RegularFilesBelow(folder, recursive)) {
+    if (IsTrackName(PathText(file.filename()))) below.push_back(std::move(file));
   }
   std::ranges::sort(below);
   for (fs::path& path : below) path = folder / path;
@@ -64,7 +54,7 @@ std::vector<TTrackInput> ListTrackInputs(const std::vector<std::string>& argumen
   std::set<std::string> seen;
   for (const std::string& argument : arguments) {
     for (TTrackInput& input : InputsOfArgument(argument, recursive)) {
-      if (input.Error || seen.insert(FullPath(input.Path)).second) {
+      if (input.Error || seen.insert(PathKey(input.Path)).second) {
         inputs.push_back(std::move(input));
       }
     }

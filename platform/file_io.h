@@ -15,6 +15,10 @@ namespace routemill {
 // words: no links resolved).
 std::string FullPath(const std::string& path);
 
+// A key that two spellings of the same path share: the full path, and on Windows, whose file
+// systems ignore letter case, in upper case.
+std::string PathKey(const std::string& path);
+
 // The system's reason for an error code, in the system's code page, without a final full stop.
 std::string SystemErrorText(int error_code);
 

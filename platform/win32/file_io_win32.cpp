@@ -114,6 +114,12 @@ HANDLE CreateTemporaryFile(const std::wstring& folder, std::wstring& name) {
 
 std::string FullPath(const std::string& path) { return Narrow(FullWidePath(Wide(path))); }
 
+std::string PathKey(const std::string& path) {
+  std::wstring full = FullWidePath(Wide(path));
+  if (!full.empty()) ::CharUpperBuffW(full.data(), static_cast<DWORD>(full.size()));
+  return Narrow(full);
+}
+
 std::string SystemErrorText(int error_code) {
   using enum TFileErrorReason;
   switch (error_code) {

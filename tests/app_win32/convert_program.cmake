@@ -1,0 +1,12 @@
+# routemill-convert.exe as a whole under Wine (convert_program.sh), compared with the Linux
+# converter of a Linux build tree of the same sources where one is needed (skipped when there is
+# none).
+set(ROUTEMILL_LINUX_CONVERTER ${PROJECT_SOURCE_DIR}/build/app/routemill-convert CACHE FILEPATH
+    "The Linux converter whose output the Windows converter must match")
+foreach(check same-output wildcards unicode-name long-path interrupt)
+  add_test(NAME ConvertProgram.${check}
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/convert_program.sh $<TARGET_FILE:routemill-convert>
+            ${ROUTEMILL_LINUX_CONVERTER} ${PROJECT_SOURCE_DIR}/tests/fixtures ${CMAKE_COMMAND}
+            ${check})
+  set_tests_properties(ConvertProgram.${check} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+endforeach()
