@@ -18,7 +18,7 @@ namespace {
 
 }  // namespace
 
-TScratchFile::TScratchFile() : file_(std::tmpfile()) {
+TScratchFile::TScratchFile() : file_(OpenScratchFile()) {
   if (!file_) RaiseScratchError(errno);
 }
 

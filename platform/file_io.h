@@ -2,6 +2,7 @@
 // Whole-file reading and atomic file replacement, with error texts in the system's language.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,6 +81,13 @@ class TAtomicFileWriter {
   std::string path_;
   std::unique_ptr<TState> state_;
 };
+
+// An unnamed temporary file open for reading and writing (binary), which the system removes when
+// it is closed or the program ends in any way: std::tmpfile on POSIX; on Windows (whose C runtime
+// puts tmpfile's files into the drive's root folder, which users may not write) a file in the
+// user's temporary folder, opened to be deleted on close. Null, with errno set, when it cannot
+// be made.
+std::FILE* OpenScratchFile();
 
 // Reads every byte of the file, like ReadWholeFile, into a buffer that is not zeroed first.
 TFileBytes ReadFileBytes(const std::string& path);

@@ -141,6 +141,8 @@ std::string FullPath(const std::string& path) {
 
 std::string PathKey(const std::string& path) { return FullPath(path); }
 
+std::FILE* OpenScratchFile() { return std::tmpfile(); }
+
 std::string SystemErrorText(int error_code) {
   using enum TFileErrorReason;
   switch (error_code) {

@@ -1,6 +1,9 @@
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <mutex>
@@ -91,8 +94,9 @@ struct TUnfinishedFiles {
 };
 
 // A new file in the folder with a name of fixed length that no other file has; its handle is
-// opened for writing, shared only for deletion.
-HANDLE CreateTemporaryFile(const std::wstring& folder, std::wstring& name) {
+// opened for writing (or with the access given), shared only for deletion.
+HANDLE CreateTemporaryFile(const std::wstring& folder, std::wstring& name,
+                           DWORD access = GENERIC_WRITE, DWORD flags = FILE_ATTRIBUTE_NORMAL) {
   static constexpr wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
   std::random_device seed;
   std::mt19937 random(seed());
@@ -100,8 +104,8 @@ HANDLE CreateTemporaryFile(const std::wstring& folder, std::wstring& name) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     name = folder + L".~rm-";
     for (int i = 0; i < 6; ++i) name += kLetters[letter(random)];
-    const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
-                                      CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file =
+        ::CreateFileW(name.c_str(), access, FILE_SHARE_DELETE, nullptr, CREATE_NEW, flags, nullptr);
     if (file != INVALID_HANDLE_VALUE ||
         (::GetLastError() != ERROR_FILE_EXISTS && ::GetLastError() != ERROR_ALREADY_EXISTS)) {
       return file;
@@ -159,6 +163,33 @@ std::string SystemErrorText(int error_code) {
       return WithoutFinalFullStop(std::move(reason));
     }
   }
+}
+
+std::FILE* OpenScratchFile() {
+  std::wstring folder(MAX_PATH + 1, L'\0');
+  folder.resize(::GetTempPathW(static_cast<DWORD>(folder.size()), folder.data()));
+  if (folder.empty() || folder.size() > MAX_PATH) {
+    errno = ENOENT;
+    return nullptr;
+  }
+  // To go when closed, also when the program is ended from outside.
+  std::wstring name;
+  const HANDLE scratch =
+      CreateTemporaryFile(folder, name, GENERIC_READ | GENERIC_WRITE,
+                          FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE);
+  if (scratch == INVALID_HANDLE_VALUE) {
+    errno = EACCES;
+    return nullptr;
+  }
+  const int descriptor =
+      ::_open_osfhandle(reinterpret_cast<std::intptr_t>(scratch), _O_RDWR | _O_BINARY);
+  if (descriptor < 0) {
+    ::CloseHandle(scratch);
+    return nullptr;
+  }
+  std::FILE* stream = ::_fdopen(descriptor, "w+b");
+  if (stream == nullptr) ::_close(descriptor);
+  return stream;
 }
 
 TFileBytes ReadFileBytes(const std::string& path) {
