@@ -10,3 +10,9 @@ foreach(check same-output wildcards unicode-name long-path interrupt)
             ${check})
   set_tests_properties(ConvertProgram.${check} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 endforeach()
+
+# The window's program started minimised without activation converts at once.
+add_test(NAME AutoConversion.minimisedStart
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/minimised_start.sh $<TARGET_FILE:routemill>
+          ${PROJECT_SOURCE_DIR}/tests/fixtures)
+set_tests_properties(AutoConversion.minimisedStart PROPERTIES TIMEOUT 60)
