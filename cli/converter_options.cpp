@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "cli/file_paths.h"
 #include "cli/option_values.h"
 
 namespace routemill {
@@ -47,7 +48,7 @@ void AddSettingsOptions(CLI::App& app, TConverterOptions& options, TRawOptions& 
   app.add_flag("--no-extrude", options.Overrides.NoExtrude, "Do not extrude the line");
   auto* settings = app.add_option("--settings", options.SettingsFile,
                                   "Read the settings from this file instead of the window's")
-                       ->check(CLI::ExistingFile);
+                       ->check(CLI::Validator(ExistingFileError, "FILE"));
   app.add_flag("--no-settings", raw.no_settings, "Use the settings of a first start")
       ->excludes(settings);
 }

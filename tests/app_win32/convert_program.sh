@@ -8,7 +8,7 @@
 # case "wildcards": patterns are expanded in name order, letter case ignored; a pattern without a
 #   match is an error for that argument alone.
 # case "unicode-name": a track named in letters outside code page 1252 converts, its name whole in
-#   the (UTF-8) output of -v.
+#   the (UTF-8) output of -v; so does a settings file named in such letters.
 # case "long-path": tracks and outputs in a folder whose path is longer than 260 characters.
 # case "interrupt": Ctrl+C during a conversion of several tracks leaves no temporary file and no
 #   partial output; the outputs already written are complete.
@@ -155,6 +155,16 @@ unicode-name)
   cp "$fixtures/A_20080712_100501.trk" "$work/windows/t/$name.trk"
   (cd "$work/windows/t" && windows -q --no-settings --time '*.TRK') || fail "by a pattern"
   cmp "$work/linux/t/$name.kml" "$work/windows/t/$name.kml" || fail "by a pattern: other bytes"
+  # A settings file named in such letters.
+  write_settings "$work/linux/Jörg Ж.ini" UTF-8
+  write_settings "$work/windows/Jörg Ж.ini" CP1252
+  rm "$work/linux/t/$name.kml" "$work/windows/t/$name.kml"
+  cp "$fixtures/A_20080712_100501.trk" "$work/linux/t/$name.trk"
+  (cd "$work/linux" && LANG=C.UTF-8 ./routemill-convert -q --settings "Jörg Ж.ini" "t/$name.trk")
+  windows -q --settings "$(win "$work/windows")\\Jörg Ж.ini" "$(win "$work/windows/t")\\$name.trk" \
+    >"$work/log" || fail "with --settings in such letters: $(cat "$work/log")"
+  rm "$work/linux/t/$name.trk" "$work/windows/t/$name.trk"
+  same_outputs "$work/linux/t" "$work/windows/t"
   ;;
 
 long-path)
