@@ -10,6 +10,8 @@
 # case "unicode-name": a track named in letters outside code page 1252 converts, its name whole in
 #   the (UTF-8) output of -v; so does a settings file named in such letters.
 # case "long-path": tracks and outputs in a folder whose path is longer than 260 characters.
+# case "console": on a console (Wine's, on a terminal), a name outside code page 1252 shows whole
+#   and a progress bar is drawn.
 # case "interrupt": Ctrl+C during a conversion of several tracks leaves no temporary file and no
 #   partial output; the outputs already written are complete.
 # The comparing cases exit 77 (skipped) without a Linux converter.
@@ -186,6 +188,19 @@ long-path)
   windows -q --no-settings -o "$wlong\\out\\" "$(win "$work")\\track20080703_173036.trk" >"$work/log" ||
     fail "an output folder with a long path: $(cat "$work/log")"
   cmp "$work/track20080703_173036.kml" "$long/out/track20080703_173036.kml" || fail "into it"
+  ;;
+
+console)
+  setup_sides
+  mkdir -p "$work/c"
+  cp "$fixtures"/*.trk "$work/c/"
+  cp "$fixtures/A_20080712_100501.trk" "$work/c/Трек_東京.trk"
+  # script gives the converter a terminal, on which Wine makes it a console.
+  command="wine '$work/windows/routemill-convert.exe' -v --no-settings '$(win "$work/c")\\*.trk'"
+  timeout 120 script -qec "$command" "$work/typescript" </dev/null >/dev/null 2>&1 ||
+    fail "the converter failed: $(cat "$work/typescript")"
+  grep -aqF 'Трек_東京.trk -> ' "$work/typescript" || fail "the name is not whole on the console"
+  grep -aqF '0/3 tracks' "$work/typescript" || fail "no progress bar on the console"
   ;;
 
 interrupt)
