@@ -31,7 +31,7 @@ void TScratchFile::Write(std::string_view bytes) {
 
 void TScratchFile::SeekTo(std::uint64_t position) {
   position = std::min(position, size_);
-  if (std::fseek(file_.get(), static_cast<long>(position), SEEK_SET) != 0) RaiseScratchError(errno);
+  if (SeekFromStart(file_.get(), position) != 0) RaiseScratchError(errno);
   position_ = position;
 }
 
@@ -61,7 +61,7 @@ std::FILE* TScratchFile::Release() {
 }
 
 void TScratchFile::Rewind() {
-  if (std::fseek(file_.get(), 0, SEEK_SET) != 0) RaiseScratchError(errno);
+  if (SeekFromStart(file_.get(), 0) != 0) RaiseScratchError(errno);
   position_ = 0;
 }
 

@@ -89,6 +89,10 @@ class TAtomicFileWriter {
 // be made.
 std::FILE* OpenScratchFile();
 
+// Moves the stream's position to the byte offset from its start, also beyond 2 GiB (where
+// std::fseek's long has 32 bits, as on Windows). Returns 0, else non-zero with errno set.
+int SeekFromStart(std::FILE* stream, std::uint64_t offset);
+
 // Reads every byte of the file, like ReadWholeFile, into a buffer that is not zeroed first.
 TFileBytes ReadFileBytes(const std::string& path);
 

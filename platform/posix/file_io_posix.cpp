@@ -143,6 +143,10 @@ std::string PathKey(const std::string& path) { return FullPath(path); }
 
 std::FILE* OpenScratchFile() { return std::tmpfile(); }
 
+int SeekFromStart(std::FILE* stream, std::uint64_t offset) {
+  return ::fseeko(stream, static_cast<off_t>(offset), SEEK_SET);
+}
+
 std::string SystemErrorText(int error_code) {
   using enum TFileErrorReason;
   switch (error_code) {

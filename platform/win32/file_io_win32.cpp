@@ -192,6 +192,10 @@ std::FILE* OpenScratchFile() {
   return stream;
 }
 
+int SeekFromStart(std::FILE* stream, std::uint64_t offset) {
+  return ::_fseeki64(stream, static_cast<__int64>(offset), SEEK_SET);
+}
+
 TFileBytes ReadFileBytes(const std::string& path) {
   auto fail = [&](int error) { return FileOpenError(path, error); };
   // Others may read the file meanwhile, but not write it.
