@@ -54,7 +54,7 @@ configure_and_install() {  # configure_and_install <source> <build> [cmake argum
   local source=$1 build=$2
   shift 2
   cmake -S "$source" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$deps" -DBUILD_SHARED_LIBS=OFF "$@" >/dev/null
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$deps" -DBUILD_SHARED_LIBS=OFF -Wno-dev "$@" >/dev/null
   cmake --build "$build" -j2 >/dev/null
   cmake --install "$build" >/dev/null
 }
