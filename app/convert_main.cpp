@@ -13,6 +13,7 @@
 #include "cli/console.h"
 #include "cli/converter_options.h"
 #include "cli/converter_run.h"
+#include "cli/file_report.h"
 #include "platform/executable_path.h"
 
 namespace {
@@ -30,7 +31,8 @@ void KeepFreedMemory() {
 
 int main(int argc, char* argv[]) {
   using namespace routemill;
-  std::setlocale(LC_CTYPE, "");  // the code page is the user's character set
+  std::setlocale(LC_CTYPE, "");     // the code page is the user's character set
+  std::setlocale(LC_MESSAGES, "");  // the system's reasons in the user's language
   KeepFreedMemory();
   const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
@@ -46,7 +48,7 @@ int main(int argc, char* argv[]) {
     return RunConverter(*parsed.Options, {ExecutablePath(), isatty(STDERR_FILENO) == 1, cores},
                         console);
   } catch (const std::exception& error) {
-    console.Err(std::string("routemill-convert: ") + error.what());
+    console.Err(std::string("routemill-convert: ") + ErrorMessage(error));
     return kExitSomeFailed;
   }
 }

@@ -6,20 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/path_parts.h"
+#include "app/display_check.h"
+#include "platform/settings_folder.h"
 
 namespace routemill {
-namespace {
-
-constexpr const char* kModuleName = "routemill-qt.so";
-
-}  // namespace
-
 std::string FaceModulePath(const std::string& executable_path) {
-  const std::string folder{DirectoryPart(executable_path)};
-  const std::string beside = folder + kModuleName;
+  const std::string beside = *FaceModuleBesidePath(executable_path);
   if (::access(beside.c_str(), F_OK) == 0) return beside;
-  return folder + ROUTEMILL_FACE_DIR_FROM_PROGRAM + kModuleName;
+  return *InstalledFaceModulePath(executable_path);
 }
 
 TFaceLoader::TFaceLoader(std::string module_path, const char* program_name)
@@ -30,6 +24,7 @@ TFaceLoader::~TFaceLoader() { face_.reset(); }
 
 TFace& TFaceLoader::Face() {
   if (face_) return *face_;
+  ExitUnlessDisplay();  // Qt would abort without a display; say what works without one
   module_ = ::dlopen(module_path_.c_str(), RTLD_NOW | RTLD_LOCAL);
   void* factory = module_ ? ::dlsym(module_, kFaceFactoryName) : nullptr;
   if (!factory) {

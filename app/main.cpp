@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "app/face_loader.h"
-#include "app/test_seam.h"
-#include "form/sdi_app_form.h"
+#include "app/program.h"
 #include "platform/executable_path.h"
 
 int main(int argc, char* argv[]) {
@@ -16,22 +15,5 @@ int main(int argc, char* argv[]) {
 
   const std::string executable_path = ExecutablePath();
   TFaceLoader face(FaceModulePath(executable_path), argc > 0 ? argv[0] : "routemill");
-  TLazyDialogs system_dialogs(face);
-  const std::unique_ptr<TTestSeam> test_seam = TestSeamFromEnvironment([&face] {
-    if (face.Loaded()) face.Face().ProcessEvents();
-  });
-  TUserDialogs& dialogs = test_seam ? test_seam->Dialogs() : system_dialogs;
-
-  TSDIAppForm SDIAppForm(dialogs);
-  if (test_seam) SDIAppForm.SetEvents(&test_seam->Events(nullptr));
-  SDIAppForm.FormShow({executable_path, arguments});
-  if (test_seam) test_seam->AfterStartUp(SDIAppForm);
-  // After a completed automatic conversion (also one whose settings could not be stored) the
-  // window would vanish as soon as the loop starts, so the program ends here.
-  if (SDIAppForm.IsEndRequested()) return 0;
-
-  face.Face().RunWindow(SDIAppForm, [&](TFormEvents& window) -> TFormEvents& {
-    return test_seam ? test_seam->Events(&window) : window;
-  });
-  return 0;
+  return RunProgram(face, {executable_path, arguments});
 }

@@ -5,17 +5,11 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/test_seam.h"
-#include "form/sdi_app_form.h"
+#include "app/win32_face.h"
 #include "platform/executable_path.h"
-#include "ui_win32/about_box.h"
-#include "ui_win32/message_loop.h"
-#include "ui_win32/sdi_app_window.h"
-#include "ui_win32/user_dialogs.h"
 #include "ui_win32/wide_text.h"
 
 namespace {
@@ -36,26 +30,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int show_command) {
   using namespace routemill;
   const INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
   InitCommonControlsEx(&controls);
-
-  TWin32UserDialogs system_dialogs;
-  const std::unique_ptr<TTestSeam> test_seam = TestSeamFromEnvironment(ProcessWaitingMessages);
-  TUserDialogs& dialogs = test_seam ? test_seam->Dialogs() : system_dialogs;
-
-  TSDIAppForm SDIAppForm(dialogs);
-  if (test_seam) SDIAppForm.SetEvents(&test_seam->Events(nullptr));
-  SDIAppForm.FormShow({ExecutablePath(), CommandLineArguments()});
-  if (test_seam) test_seam->AfterStartUp(SDIAppForm);
-  // After a completed automatic conversion (also one whose settings could not be stored) the
-  // window would vanish as soon as the loop starts, so the program ends here.
-  if (SDIAppForm.IsEndRequested()) return 0;
-
-  TAboutBox AboutBox;
-  TSDIAppWindow window(SDIAppForm, AboutBox);
-  system_dialogs.SetOwner(window.Handle());
-  SDIAppForm.SetEvents(test_seam ? &test_seam->Events(&window) : &window);
-  window.ShowCentred(show_command);
-  RunMessageLoop(window, AboutBox);
-  SDIAppForm.SetEvents(nullptr);
-  system_dialogs.SetOwner(nullptr);
-  return 0;
+  TReadyFace face(MakeWin32Face(show_command));
+  return RunProgram(face, {ExecutablePath(), CommandLineArguments()});
 }

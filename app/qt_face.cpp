@@ -25,6 +25,7 @@ class TQtFace : public TFace {
                  const std::function<TFormEvents&(TFormEvents& window)>& route) override {
     toolkit_.Start();
     QApplication::setWindowIcon(ProgramIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("routemill"));  // the Wayland app id
     TAboutBox about_box;
     TSDIAppWindow window(form, about_box);
     dialogs_.SetOwner(&window);

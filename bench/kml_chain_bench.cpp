@@ -168,7 +168,7 @@ void ReadAndWrite(const std::string& input, const std::string& output, std::size
 // streamed: the lower bound the first figures were taken against.
 void ReadWholeAndWrite(const std::string& input, const std::string& output, std::size_t bytes) {
   const TFileBytes file = ReadFileBytes(input);
-  if (WriteFileAtomically(output, file.View().substr(0, bytes)) != 0) std::abort();
+  WriteFileAtomically(output, file.View().substr(0, bytes));
 }
 
 void BM_LowerBoundReadWholeFileAndWriteDocumentSize(benchmark::State& state) {

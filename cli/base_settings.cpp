@@ -1,5 +1,6 @@
 #include "cli/base_settings.h"
 
+#include "cli/file_paths.h"
 #include "platform/path_parts.h"
 #include "settings/ini_file.h"
 #include "settings/settings_keys.h"
@@ -14,6 +15,10 @@ IniFile SettingsFileOf(const TConverterOptions& options, const std::string& conv
 }
 
 }  // namespace
+
+std::optional<std::string> SettingsFileProblem(const std::string& path) {
+  return RegularFileProblem(path);
+}
 
 std::string WindowProgramPath(const std::string& converter_path) {
   return std::string(DirectoryPart(converter_path)) + "routemill";

@@ -1,6 +1,7 @@
 #include "cli/console.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace routemill {
 namespace {
@@ -59,7 +60,9 @@ void TConsole::EndProgress() {
 void TConsole::WriteLine(std::FILE* stream, std::string_view line) {
   const std::lock_guard lock(mutex_);
   ClearLocked();
-  write_(stream, std::string(line) + '\n');
+  errno = 0;
+  const bool written = write_(stream, std::string(line) + '\n');
+  if (!written && stream == out_ && out_error_ == 0) out_error_ = errno != 0 ? errno : EIO;
   DrawLocked();
 }
 
@@ -85,9 +88,9 @@ void TConsole::ClearLocked() {
   write_(err_, kClearLine);
 }
 
-void TConsole::WriteBytes(std::FILE* stream, std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stream);
-  std::fflush(stream);
+bool TConsole::WriteBytes(std::FILE* stream, std::string_view text) {
+  return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
+         std::fflush(stream) == 0;
 }
 
 }  // namespace routemill

@@ -17,9 +17,10 @@ std::string ProgressLine(std::uint64_t done_bytes, std::uint64_t total_bytes,
 
 class TConsole {
  public:
-  // Puts text on a stream at once; the default writes its bytes as they are and flushes.
-  using TWrite = void (*)(std::FILE* stream, std::string_view text);
-  static void WriteBytes(std::FILE* stream, std::string_view text);
+  // Puts text on a stream at once; the default writes its bytes as they are and flushes. False
+  // when not all of it was written (errno says why where it was set).
+  using TWrite = bool (*)(std::FILE* stream, std::string_view text);
+  static bool WriteBytes(std::FILE* stream, std::string_view text);
 
   TConsole(std::FILE* out, std::FILE* err, TWrite write = WriteBytes)
       : out_(out), err_(err), write_(write) {}
@@ -33,6 +34,8 @@ class TConsole {
 
   // Writes the text and a line break.
   void Out(std::string_view line) { WriteLine(out_, line); }
+  // The error (errno) of the first write to stdout that failed, or 0.
+  int OutError() const { return out_error_; }
   void Err(std::string_view line) { WriteLine(err_, line); }
 
  private:
@@ -50,7 +53,8 @@ class TConsole {
   std::size_t total_files_ = 0;
   std::atomic<std::uint64_t> done_bytes_{0};
   std::atomic<std::size_t> done_files_{0};
-  std::atomic<std::int64_t> next_draw_{0};  // steady clock, in nanoseconds
+  std::atomic<std::int64_t> next_draw_{0};
+  int out_error_ = 0;  // steady clock, in nanoseconds
 };
 
 }  // namespace routemill

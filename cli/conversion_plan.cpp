@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "cli/file_paths.h"
+#include "cli/quoted_name.h"
 #include "naming/name_derivation.h"
 #include "platform/file_io.h"
 #include "platform/path_parts.h"
@@ -14,20 +15,6 @@
 namespace routemill {
 namespace {
 
-constexpr std::string_view kKmlExtension = ".kml";
-
-std::string_view ExtensionOf(TOutputFormat format) {
-  switch (format) {
-    case TOutputFormat::kKmz:
-      return ".kmz";
-    case TOutputFormat::kGpx:
-      return ".gpx";
-    case TOutputFormat::kKml:
-      break;
-  }
-  return kKmlExtension;
-}
-
 // The name without its extension (from its last "."), or the whole name when it has none.
 std::string_view StemOf(std::string_view name) {
   const std::size_t dot = name.rfind('.');
@@ -35,12 +22,16 @@ std::string_view StemOf(std::string_view name) {
 }
 
 std::string OutputName(std::string_view derived_name, std::string_view input_name,
-                       TOutputFormat format) {
+                       const TOutputFormat& format) {
+  // The naming rules name a file of the default format, KML.
+  const std::string_view rules_extension = DefaultOutputFormat().Extension;
   std::string name(derived_name);
-  if (name == input_name) name = std::string(StemOf(name)) + std::string(kKmlExtension);
-  if (format == TOutputFormat::kKml) return name;
-  if (EndsWithIgnoringCase(name, kKmlExtension)) name.resize(name.size() - kKmlExtension.size());
-  return name + std::string(ExtensionOf(format));
+  if (name == input_name) name = std::string(StemOf(name)) + std::string(rules_extension);
+  if (&format == &DefaultOutputFormat()) return name;
+  if (EndsWithIgnoringCase(name, rules_extension)) {
+    name.resize(name.size() - rules_extension.size());
+  }
+  return name + std::string(format.Extension);
 }
 
 void ApplyOverrides(TConversionSettings& settings, const TSettingsOverrides& overrides) {
@@ -78,7 +69,7 @@ TConversionSettings SettingsFor(const std::string& input, const TBaseSettings& b
   if (options.Overrides.PlacemarkName) settings.PlacemarkName = *options.Overrides.PlacemarkName;
 
   const std::string name =
-      OutputName(NamePart(settings.OutputFile), NamePart(input), options.Extras.Format);
+      OutputName(NamePart(settings.OutputFile), NamePart(input), *options.Extras.Format);
   switch (target.Kind) {
     case TOutputTarget::TKind::kByRules:
       settings.OutputFile = std::string(DirectoryPart(settings.OutputFile)) + name;
@@ -106,8 +97,8 @@ void RefuseSharedOutputs(std::vector<TPlannedConversion>& plan) {
     const auto [first, added] =
         writers.emplace(PathKey(conversion.Settings.OutputFile), &conversion);
     if (!added) {
-      conversion.Error = "Its output " + conversion.Settings.OutputFile +
-                         " is already the output of " + first->second->Input + ".";
+      conversion.Error = "Its output " + QuotedName(conversion.Settings.OutputFile) +
+                         " is already the output of " + QuotedName(first->second->Input) + ".";
     }
   }
 }

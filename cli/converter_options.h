@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "convert/conversion_settings.h"
-#include "convert/output_options.h"
+#include "extras/output_options.h"
 
 namespace routemill {
 
@@ -40,6 +40,8 @@ struct TConverterOptions {
   bool NoClobber = false;
   bool Quiet = false;
   bool Verbose = false;
+  bool Merge = false;    // one document of all the tracks into the file Output names
+  bool Summary = false;  // the figures of each track as CSV on stdout, instead of Verbose's lines
   unsigned Jobs = 1;
 };
 

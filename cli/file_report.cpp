@@ -1,13 +1,56 @@
 #include "cli/file_report.h"
 
-namespace routemill {
+#include "cli/error_wording.h"
+#include "cli/quoted_name.h"
+#include "platform/errors.h"
 
-std::string CountsSummary(const TTrackLineCounts& counts) {
+namespace routemill {
+namespace {
+
+constexpr std::string_view kProgram = "routemill-convert: ";
+
+}  // namespace
+
+std::string CountsSummary(const TTrackLineCounts& counts, bool simplified) {
   const auto n = [](std::uint64_t value) { return std::to_string(value); };
-  return n(counts.Lines) + " lines read, " + n(counts.Points) +
-         " points written; left out: " + n(counts.NotRecords) + " not a record, " +
-         n(counts.Repeats) + " repeats, " + n(counts.NullPositions) + " null positions, " +
-         n(counts.Filtered) + " filtered";
+  std::string text = n(counts.Lines) + " lines read, " + n(counts.Points) +
+                     " points written; left out: " + n(counts.NotRecords) + " not a record, " +
+                     n(counts.Repeats) + " repeats, " + n(counts.NullPositions) +
+                     " null positions, " + n(counts.Filtered) + " filtered";
+  if (simplified) text.append(", ").append(n(counts.Simplified)).append(" simplified");
+  return text;
+}
+
+std::string SummaryHeader(bool simplified) {
+  return std::string(kFiguresCsvHeader) + (simplified ? ",simplified" : "");
+}
+
+std::string SummaryRow(const std::string& track, const TTrackFigures& figures,
+                       const TTrackLineCounts& counts, bool simplified) {
+  std::string row = FiguresCsvRow(track, figures);
+  if (simplified) row.append(",").append(std::to_string(counts.Simplified));
+  return row;
+}
+
+std::string ErrorMessage(const std::exception& error) {
+  if (const auto* file_error = dynamic_cast<const EFileError*>(&error))
+    return FileErrorWording(*file_error);
+  return error.what();
+}
+
+std::string FailureLine(const std::string& input, const std::string& error) {
+  return std::string(kProgram) + QuotedName(input) + ": " + error;
+}
+
+std::string SkippedLine(const std::string& input, const std::string& output) {
+  return std::string(kProgram) + QuotedName(input) + ": skipped, " + QuotedName(output) +
+         " exists";
+}
+
+std::string ConvertedLine(const std::string& input, const std::string& output,
+                          const TTrackLineCounts& counts, bool simplified) {
+  return QuotedName(input) + " -> " + QuotedName(output) + ": " +
+         CountsSummary(counts, simplified);
 }
 
 }  // namespace routemill

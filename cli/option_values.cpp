@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "convert/color_entries.h"
-#include "convert/track_date.h"
+#include "extras/track_date.h"
 #include "platform/codepage.h"
 #include "settings/ini_file.h"
 
@@ -60,6 +60,23 @@ std::string DescriptionOfArgument(std::string_view text) {
     description += text[i];
   }
   return description;
+}
+
+std::vector<std::string> OutputFormatArgumentTexts() {
+  std::vector<std::string> texts;
+  for (const TOutputFormat& format : OutputFormats()) texts.emplace_back(format.Name);
+  return texts;
+}
+
+std::string OutputFormatHelp() {
+  std::vector<std::string> texts = OutputFormatArgumentTexts();
+  texts.front() += " (default)";
+  return AlternativesText(texts);
+}
+
+const TOutputFormat& OutputFormatOfArgument(std::string_view text) {
+  const TOutputFormat* format = OutputFormatNamed(text);
+  return format ? *format : DefaultOutputFormat();
 }
 
 }  // namespace routemill

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "convert/conversion_settings.h"
-#include "convert/output_options.h"
+#include "extras/output_options.h"
 
 namespace routemill {
 
@@ -25,7 +25,8 @@ std::optional<TTrackDate> DateOfArgument(std::string_view text);
 // The description with its line breaks as CR LF, as the window holds them.
 std::string DescriptionOfArgument(std::string_view text);
 
-// The texts of an option that names one of a few values, and the value each names.
+// The texts of an option that names one of a few values, and the value each names (the output
+// formats have a table of their own: extras/output_format.h).
 template <typename TValue>
 using TNamedValues = std::array<std::pair<std::string_view, TValue>, 3>;
 
@@ -33,11 +34,6 @@ inline constexpr TNamedValues<THeightMode> kHeightModeArguments{{
     {"altitude", THeightMode::hmAltitude},
     {"speed", THeightMode::hmSpeed},
     {"clamped", THeightMode::hmClamped},
-}};
-inline constexpr TNamedValues<TOutputFormat> kOutputFormatArguments{{
-    {"kml", TOutputFormat::kKml},
-    {"kmz", TOutputFormat::kKmz},
-    {"gpx", TOutputFormat::kGpx},
 }};
 
 // The texts, in their order, for the parser to admit.
@@ -56,5 +52,14 @@ TValue ValueOfArgument(const TNamedValues<TValue>& named, std::string_view text)
   }
   return named.front().second;
 }
+
+// The names of the output formats, in their order, for the parser to admit.
+std::vector<std::string> OutputFormatArgumentTexts();
+
+// The help of --format: "kml (default), kmz, gpx or geojson".
+std::string OutputFormatHelp();
+
+// The format a name of OutputFormatArgumentTexts() names (the parser admits no other name).
+const TOutputFormat& OutputFormatOfArgument(std::string_view text);
 
 }  // namespace routemill

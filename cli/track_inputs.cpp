@@ -19,31 +19,23 @@ bool IsTrackName(const std::string& name) {
   return name.size() > kExtension.size() && EndsWithIgnoringCase(name, kExtension);
 }
 
-// The tracks of one folder, sorted by their paths below it; throws fs::filesystem_error when the
-// folder cannot be read.
-std::vector<fs::path> TracksOfFolder(const fs::path& folder, bool recursive) {
-  std::vector<fs::path> below;
-  for (fs::path& file : RegularFilesBelow(folder, recursive)) {
-    if (IsTrackName(PathText(file.filename()))) below.push_back(std::move(file));
-  }
-  std::ranges::sort(below);
-  for (fs::path& path : below) path = folder / path;
-  return below;
-}
-
 std::vector<TTrackInput> InputsOfArgument(const std::string& argument, bool recursive) {
   std::error_code error;
-  if (!fs::is_directory(FileSystemPath(argument), error)) return {{argument, std::nullopt}};
-  try {
-    std::vector<TTrackInput> inputs;
-    for (const fs::path& track : TracksOfFolder(FileSystemPath(argument), recursive)) {
-      inputs.push_back({PathText(track), std::nullopt});
+  const fs::path folder = FileSystemPath(argument);
+  if (!fs::is_directory(folder, error)) return {{argument, std::nullopt}};
+  std::vector<TListedFile> listed = RegularFilesBelow(folder, recursive);
+  std::ranges::sort(listed, {}, &TListedFile::Below);
+  std::vector<TTrackInput> inputs;
+  for (const TListedFile& file : listed) {
+    const std::string path = PathText(file.Below.empty() ? folder : folder / file.Below);
+    if (file.Error) {
+      inputs.push_back({path, "The folder cannot be read: " + file.Error.message()});
+    } else if (IsTrackName(PathText(file.Below.filename()))) {
+      inputs.push_back({path, std::nullopt});
     }
-    if (inputs.empty()) return {{argument, "The folder holds no track files (*.trk)."}};
-    return inputs;
-  } catch (const fs::filesystem_error& failure) {
-    return {{argument, "The folder cannot be read: " + failure.code().message()}};
   }
+  if (inputs.empty()) return {{argument, "The folder holds no track files (*.trk)."}};
+  return inputs;
 }
 
 }  // namespace

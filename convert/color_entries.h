@@ -1,6 +1,6 @@
 #pragma once
 // The entries of the line-colour list: the custom entry first, then the standard, extended and
-// system colours with their German names. Values use the Windows layout (red in the low byte; a
+// system colours with their German names (the window's) and English ones. Values use the Windows layout (red in the low byte; a
 // system colour is 0xFF000000 plus its index).
 #include <cstdint>
 #include <optional>
@@ -10,7 +10,8 @@
 namespace routemill {
 
 struct TColorEntry {
-  const char* Name;  // UTF-8: shown by a face, never stored or written
+  const char* Name;         // UTF-8: shown by the window, never stored or written
+  const char* EnglishName;  // for the command line, beside Name
   std::int32_t Value;
 };
 
@@ -22,7 +23,8 @@ std::span<const TColorEntry> ColorEntries();
 // The first entry after the custom entry holding value, or kCustomColorEntry when none does.
 int ColorEntryOfValue(std::int32_t value);
 
-// The entry after the custom entry named name (UTF-8; ASCII letters in any case).
+// The entry after the custom entry whose Name or EnglishName is name (UTF-8; ASCII letters in any
+// case).
 std::optional<int> ColorEntryOfName(std::string_view name);
 
 }  // namespace routemill

@@ -101,7 +101,7 @@ std::string BuildKmlDocument(const TConversionSettings& settings, const TTrackPo
 }
 
 void SaveKmlDocument(const std::string& path, const std::string& document) {
-  if (const int error = WriteFileAtomically(path, document)) RaiseCreateError(path, error);
+  WriteFileAtomically(path, document);
 }
 
 }  // namespace routemill

@@ -51,6 +51,7 @@ struct TTrackLineCounts {
   std::uint64_t Repeats = 0;        // records left out as a repeat of the previous position
   std::uint64_t NullPositions = 0;  // records left out for their null position
   std::uint64_t Filtered = 0;       // points left out by the converter's filter
+  std::uint64_t Simplified = 0;     // points left out by the converter's simplification
 };
 
 // The positions of the lines in order, leaving out each repeat of the previous position and each

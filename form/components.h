@@ -42,6 +42,35 @@ enum class TComponent {
   Button7,
 };
 
+// The components by meaning; the designer names stay the names of the controls.
+inline constexpr TComponent kInputFileEdit = TComponent::Edit1;
+inline constexpr TComponent kOutputFileEdit = TComponent::Edit2;
+inline constexpr TComponent kFolderNameEdit = TComponent::Edit3;
+inline constexpr TComponent kNameExpressionEdit = TComponent::Edit4;
+inline constexpr TComponent kPlacemarkNameEdit = TComponent::Edit5;
+inline constexpr TComponent kNameTemplateEdit = TComponent::Edit6;
+inline constexpr TComponent kFileExpressionEdit = TComponent::Edit7;
+inline constexpr TComponent kFileTemplateEdit = TComponent::Edit8;
+inline constexpr TComponent kDescriptionMemo = TComponent::Memo1;
+inline constexpr TComponent kExportHeightBox = TComponent::CheckBox1;
+inline constexpr TComponent kExtrudeBox = TComponent::CheckBox2;
+inline constexpr TComponent kRegisterBox = TComponent::CheckBox3;
+inline constexpr TComponent kNamePanelBox = TComponent::CheckBox4;
+inline constexpr TComponent kFilePanelBox = TComponent::CheckBox5;
+inline constexpr TComponent kSpeedAsHeightBox = TComponent::CheckBox6;
+inline constexpr TComponent kLineColorList = TComponent::ColorBox1;
+inline constexpr TComponent kLineWidthList = TComponent::ComboBox1;
+inline constexpr TComponent kTransparencySlider = TComponent::TrackBar1;
+inline constexpr TComponent kNamePanel = TComponent::Panel1;
+inline constexpr TComponent kFilePanel = TComponent::Panel2;
+inline constexpr TComponent kInputBrowseButton = TComponent::Button1;
+inline constexpr TComponent kOutputBrowseButton = TComponent::Button2;
+inline constexpr TComponent kConvertButton = TComponent::Button3;
+inline constexpr TComponent kExitButton = TComponent::Button4;
+inline constexpr TComponent kAboutButton = TComponent::Button5;
+inline constexpr TComponent kNamePanelCloseButton = TComponent::Button6;
+inline constexpr TComponent kFilePanelCloseButton = TComponent::Button7;
+
 inline constexpr std::size_t kComponentCount = static_cast<std::size_t>(TComponent::Button7) + 1;
 
 const char* ComponentName(TComponent component);

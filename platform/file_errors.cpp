@@ -1,6 +1,7 @@
 #include "platform/file_errors.h"
 
 #include <cerrno>
+#include <utility>
 
 #include "platform/codepage.h"
 #include "platform/file_io.h"
@@ -44,19 +45,42 @@ std::string WithoutFinalFullStop(std::string text) {
   return text;
 }
 
-EFOpenError FileOpenError(const std::string& path, int error_code) {
-  return EFOpenError("Datei \"" + FullPath(path) + Utf8ToAnsi("\" kann nicht geöffnet werden. ") +
-                     SystemErrorText(error_code));
+namespace {
+
+TFileFailure FailureOf(const std::string& path, TFileOperation operation, int error_code,
+                       std::string reason = {}) {
+  return {operation, path, FullPath(path), error_code, std::move(reason)};
 }
 
-void RaiseCreateError(const std::string& path, int error_code) {
+[[noreturn]] void RaiseCreateError(TFileFailure failure, const std::string& reason) {
+  const std::string message =
+      "Datei \"" + failure.FullPath + "\" kann nicht erstellt werden. " + reason;
+  throw EFCreateError(message, std::move(failure));
+}
+
+}  // namespace
+
+EFOpenError FileOpenError(const std::string& path, TFileOperation operation, int error_code) {
+  TFileFailure failure = FailureOf(path, operation, error_code);
+  const std::string message = "Datei \"" + failure.FullPath +
+                              Utf8ToAnsi("\" kann nicht geöffnet werden. ") +
+                              SystemErrorText(error_code);
+  return EFOpenError(message, std::move(failure));
+}
+
+void RaiseCreateError(const std::string& path, TFileOperation operation, int error_code) {
+  int shown_code = error_code;
 #ifndef _WIN32
-  // Creating a file finds no file only when a folder on the way is missing: the reason names the
-  // path, as Windows does.
-  if (error_code == ENOENT) error_code = ENOTDIR;
+  // Creating a file finds no file only when a folder on the way is missing: the window's reason
+  // names the path, as Windows does.
+  if (shown_code == ENOENT) shown_code = ENOTDIR;
 #endif
-  throw EFCreateError("Datei \"" + FullPath(path) + "\" kann nicht erstellt werden. " +
-                      SystemErrorText(error_code));
+  RaiseCreateError(FailureOf(path, operation, error_code), SystemErrorText(shown_code));
+}
+
+void RaiseCreateErrorWithReason(const std::string& path, TFileOperation operation,
+                                const std::string& reason) {
+  RaiseCreateError(FailureOf(path, operation, 0, reason), reason);
 }
 
 }  // namespace routemill

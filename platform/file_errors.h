@@ -29,7 +29,8 @@ std::string FileErrorReasonText(TFileErrorReason reason);
 // A text the system gives for an error without the blanks, line breaks and full stops at its end.
 std::string WithoutFinalFullStop(std::string text);
 
+// The error of a file that cannot be opened or read (kOpen, kRead) with the system's code:
 // Datei "<full path>" kann nicht geöffnet werden. <reason>
-EFOpenError FileOpenError(const std::string& path, int error_code);
+EFOpenError FileOpenError(const std::string& path, TFileOperation operation, int error_code);
 
 }  // namespace routemill

@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/profile_file.h"
 #include "platform/profile_text.h"
@@ -17,12 +18,19 @@ bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != 
 // Applies edit to the file's text under the lock. edit returns nullopt when nothing changes.
 bool ModifyFile(const std::string& file,
                 const std::function<std::optional<std::string>(const std::string&)>& edit) {
-  const TProfileWriteLock lock(file);
+  TProfileWriteLock lock(file);
   if (!lock.Held()) return false;
   const std::optional<std::string> text = ReadProfileFile(file, true);
   if (!text) return false;  // writing over a file we cannot read would lose its content
   const std::optional<std::string> changed = edit(*text);
-  return !changed || WriteFileAtomically(file, *changed) == 0;
+  if (!changed) lock.RemoveFileMadeForTheLock();
+  if (!changed) return true;
+  try {
+    WriteFileAtomically(file, *changed);
+  } catch (const EFileError&) {
+    return false;  // the profile functions answer as the system's do, true or false
+  }
+  return true;
 }
 
 }  // namespace

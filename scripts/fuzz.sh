@@ -15,19 +15,19 @@ mode=${2:-repeatable}
 shift $(($# < 2 ? $# : 2))
 harnesses=("$@")
 [ ${#harnesses[@]} -gt 0 ] ||
-  harnesses=(record_matcher record_shapes track_reader track_stream profile_text reg_file regex_replace kml_writer mimeapps_list)
+  harnesses=(record_matcher record_shapes track_reader track_stream profile_text reg_file regex_replace kml_writer mimeapps_list quoted_name)
 
 # The longest input each harness is given: a few lines of a track, a small settings or
 # registry file.
 declare -A max_len=(
   [record_matcher]=256 [record_shapes]=2048 [track_reader]=4096 [track_stream]=4096 [profile_text]=2048 [reg_file]=4096
-  [regex_replace]=1024 [kml_writer]=4096 [mimeapps_list]=2048
+  [regex_replace]=1024 [kml_writer]=4096 [mimeapps_list]=2048 [quoted_name]=256
 )
 
 # The inputs each harness tries in a repeatable run: about ten seconds' worth on a 2-core machine.
 declare -A runs=(
   [record_matcher]=2500000 [record_shapes]=300000 [track_reader]=400000 [track_stream]=60000 [profile_text]=250000 [reg_file]=120000
-  [regex_replace]=200000 [kml_writer]=180000 [mimeapps_list]=180000
+  [regex_replace]=200000 [kml_writer]=180000 [mimeapps_list]=180000 [quoted_name]=1000000
 )
 
 failed=()

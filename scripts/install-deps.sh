@@ -1,41 +1,53 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Routemill needs: "scripts/install-deps.sh run" those that building
-# and running the program need (./run.sh); with no argument every package, the tests' too
-# (./test.sh). Does nothing when every package is already present.
+# Installs the Debian packages Routemill needs: scripts/install-deps.sh [SET], where SET is
+#   run      building and running the program, its Qt face and routemill-convert (./run.sh)
+#   release  and the release tests; asan: the same packages for the sanitizer tests
+#   windows  and the Windows build and its tests under Wine
+#   fuzz     building and running the libFuzzer harnesses
+#   all      every package (./test.sh; the default)
+# Does nothing when every package of the set is already present.
 set -euo pipefail
 
-# Building and running the program. Configuring the build tree finds the libraries of the tests
-# and benchmarks as well, so they are here too.
 run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libpcre2-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev libxml2-dev
-  # The converter's extras: KMZ archives.
-  libzip-dev
+  # The converter's extras: KMZ archives and GPX.
+  libzip-dev libxml2-dev
   # The command-line converter's parser (header-only).
   libcli11-dev
+  # The manual pages.
+  scdoc help2man
   # The window's font; the tools that registering .trk files runs.
   fonts-wine shared-mime-info desktop-file-utils
 )
-# Running the tests.
+# The tests and benchmarks of a Linux tree (release or sanitizers).
 test_packages=(
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
   libxml2-utils gdal-bin xdg-utils libfile-mimeinfo-perl libglib2.0-bin locales
   # GPX of the converter's extras read back by an independent reader.
   gpsbabel
-  # The fuzzing tree: clang with its runtime libraries (libFuzzer, AddressSanitizer, UBSan).
-  clang libclang-rt-14-dev
-  # The Windows build: cross compiler, Wine to run its tests, a display and screenshots for its
-  # window tests (xvfb-run needs xauth), the installer compiler, and dpkg-source for the PCRE2
-  # source package. dpkg-shlibdeps of the same package names the Debian package's dependencies.
-  g++-mingw-w64-x86-64-posix wine xvfb xauth xdotool imagemagick nsis dpkg-dev
-  # cpack's Debian package: it tells the programs among the installed files by their type.
-  file
+  # The Debian package: built by debhelper, checked by lintian, appstreamcli, man and bash
+  # completion.
+  dpkg-dev debhelper lintian appstream man-db bash-completion
+  # GeoJSON of the converter read back by an independent JSON parser (Python's json module).
+  python3
 )
+# The Windows build: cross compiler, Wine to run its tests, a display and screenshots for its
+# window tests (xvfb-run needs xauth), the installer compiler, and dpkg-source for the PCRE2
+# source package.
+windows_packages=(g++-mingw-w64-x86-64-posix wine xvfb xauth xdotool imagemagick nsis dpkg-dev)
+# The fuzzing tree: clang with its runtime libraries (libFuzzer, AddressSanitizer, UBSan).
+fuzz_packages=(clang libclang-rt-14-dev)
 
 case ${1:-all} in
   run) packages=("${run_packages[@]}") ;;
-  all) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 [run|all]" >&2; exit 2 ;;
+  release | asan) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  # The Windows program's end-to-end check runs the Linux release build's program beside it.
+  windows) packages=("${run_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}") ;;
+  fuzz) packages=("${run_packages[@]}" "${fuzz_packages[@]}") ;;
+  all) packages=("${run_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}"
+                 "${fuzz_packages[@]}") ;;
+  *) echo "usage: $0 [run|release|asan|windows|fuzz|all]" >&2; exit 2 ;;
 esac
 
 # One query for all of them: the second letter of the abbreviated status is "i" once a package

@@ -122,7 +122,12 @@ EIniFileException IniFile::WriteError() const {
 
 // A folder that cannot be made shows as the write error of the file in it.
 void IniFile::PrepareFolder() const {
-  if (folder_ == TFolder::kMadeOnWrite) MakeDirectories(std::string(DirectoryPart(file_name_)));
+  if (folder_ != TFolder::kMadeOnWrite) return;
+  try {
+    MakeDirectories(std::string(DirectoryPart(file_name_)));
+  } catch (const EFileError&) {
+    // The writing then fails and raises that error.
+  }
 }
 
 std::int32_t IniFile::ReadInteger(const std::string& section, const std::string& key,

@@ -63,6 +63,9 @@ std::string SettingsFilePathFor(const std::string& executable_path) {
 IniFile SettingsFileFor(const std::string& executable_path) {
   std::string beside = SettingsFilePathFor(executable_path);
   const std::optional<std::string> user_folder = UserSettingsFolder();
+  if (user_folder && IsInstalledProgram(executable_path)) {
+    return IniFile(*user_folder + "routemill.ini", IniFile::TFolder::kMadeOnWrite);
+  }
   if (!user_folder || RegularFileExists(beside) ||
       FolderTakesNewFiles(std::string(DirectoryPart(executable_path)))) {
     return IniFile(std::move(beside));

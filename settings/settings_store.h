@@ -11,10 +11,12 @@ namespace routemill {
 // The executable's path with its extension replaced by ".ini" (appended when it has none).
 std::string SettingsFilePathFor(const std::string& executable_path);
 
-// The settings file of the program at executable_path (a full path). A portable program keeps it
-// beside itself (SettingsFilePathFor) when that file exists or the program's folder takes new
-// files. Otherwise, for an installed program, it is routemill.ini in the user's settings folder
-// (platform/settings_folder.h), which the first store makes. Every program of Routemill opens its
+// The settings file of the program at executable_path (a full path). An installed program
+// (IsInstalledProgram, platform/settings_folder.h), whoever runs it, keeps it as routemill.ini in
+// the user's settings folder, which the first store makes; a file beside it is never read. A
+// portable program (a copy with its face module, a build tree) keeps it beside itself
+// (SettingsFilePathFor) when that file exists or the program's folder takes new files, else in
+// the user's settings folder too. Every program of Routemill opens its
 // settings through this with the window's executable path, so all of them find the same file.
 IniFile SettingsFileFor(const std::string& executable_path);
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/errors.h"
 #include "platform/file_io.h"
 #include "platform/path_parts.h"
 #include "platform/xdg_dirs.h"
@@ -45,9 +46,13 @@ std::string ProgramIconPath(const std::string& data, int size) {
 std::string MimeAppsPath() { return XdgConfigHome() + "/mimeapps.list"; }
 
 void Install(const std::string& path, std::string_view content) {
-  int error = MakeDirectories(std::string(DirectoryPart(path)));
-  if (error == 0) error = WriteFileAtomically(path, content);
-  if (error != 0) RaiseCreateError(path, error);
+  try {
+    MakeDirectories(std::string(DirectoryPart(path)));
+  } catch (const EFileError& error) {
+    // The message names the file that cannot be written, whichever folder on its way is missing.
+    RaiseCreateError(path, TFileOperation::kCreate, error.Failure().ErrorCode);
+  }
+  WriteFileAtomically(path, content);
 }
 
 // A file of this program's own is replaced as a file: a link in its place goes, and the file it
@@ -55,7 +60,7 @@ void Install(const std::string& path, std::string_view content) {
 void InstallOwnFile(const std::string& path, std::string_view content) {
   struct stat info {};
   if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode) && ::unlink(path.c_str()) != 0)
-    RaiseCreateError(path, errno);
+    RaiseCreateError(path, TFileOperation::kCreate, errno);
   Install(path, content);
 }
 
@@ -101,7 +106,11 @@ void RemoveDesktopAssociation() {
   if (::access(mimeapps.c_str(), R_OK) == 0) {
     const std::string list = ReadIfPresent(mimeapps);
     const std::string changed = WithoutDefaultApplication(list, kTrackMimeType, kDesktopId);
-    if (changed != list) WriteFileAtomically(mimeapps, changed);
+    try {
+      if (changed != list) WriteFileAtomically(mimeapps, changed);
+    } catch (const EFileError&) {
+      // A list that cannot be written keeps its entry as well.
+    }
   }
   RefreshDesktopDatabases(data);
 }

@@ -2,8 +2,6 @@
 // The information box: program name, author line, disclaimers, what the program does, icon.
 #include <QDialog>
 
-class QFrame;
-class QLabel;
 class QPushButton;
 
 namespace routemill {
@@ -27,17 +25,9 @@ class TAboutBox : public QDialog {
 
  private:
   void SetUpWindow();
-  void CreateComponents();
   void Dress();
 
-  QFrame* Panel1 = nullptr;
   QPushButton* OKButton = nullptr;
-  QLabel* ProductName = nullptr;
-  QLabel* Author = nullptr;
-  QLabel* Comments = nullptr;
-  QLabel* Image1 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
   bool placed_ = false;
 };
 

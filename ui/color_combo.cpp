@@ -4,15 +4,22 @@
 #include <QListView>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "convert/color_entries.h"
-#include "form/components.h"
+#include "form/window_design.h"
 #include "platform/system_colors.h"
 #include "ui/list_rows.h"
 
 namespace routemill {
 namespace {
+
+// Beside an entry's name: the room between its colour square and the name, and the list's own
+// margins and frame.
+constexpr int kSwatchGap = 8;
+constexpr int kListMargins = 12;
 
 QIcon Swatch(std::int32_t value, const QSize& size) {
   const std::uint32_t rgb = ResolveColorValue(value) & 0xFFFFFFu;
@@ -31,7 +38,7 @@ TColorCombo::TColorCombo(QWidget* parent) : QComboBox(parent) {
   for (const TColorEntry& entry : ColorEntries()) {
     addItem(Swatch(entry.Value, iconSize()), QString::fromUtf8(entry.Name));
   }
-  SetListRows(*this, 8, 16);
+  SetListRows(*this, kColorListRows);
   connect(this, &QComboBox::activated, this, &TColorCombo::EntryActivated);
 }
 
@@ -43,8 +50,14 @@ void TColorCombo::Mirror(const TColorBox& state) {
   if (currentIndex() != state.ItemIndex()) setCurrentIndex(state.ItemIndex());
 }
 
+// The open list is as wide as its widest name needs, at least as wide as the field.
 void TColorCombo::showPopup() {
   closing_popup_ = false;
+  int widest = 0;
+  for (int index = 0; index < count(); ++index)
+    widest = std::max(widest, view()->fontMetrics().horizontalAdvance(itemText(index)));
+  const int scroll_bar = view()->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  view()->setMinimumWidth(iconSize().width() + kSwatchGap + widest + kListMargins + scroll_bar);
   QComboBox::showPopup();
 }
 

@@ -20,11 +20,11 @@ class TFixedRowHeight : public QStyledItemDelegate {
 
 }  // namespace
 
-void SetListRows(QComboBox& box, int visible_rows, int row_height) {
-  box.setMaxVisibleItems(visible_rows);
+void SetListRows(QComboBox& box, TListRows rows) {
+  box.setMaxVisibleItems(rows.Visible);
   // A style sheet is the one documented way to make every style honour the number of rows.
   box.setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
-  box.setItemDelegate(new TFixedRowHeight(row_height, &box));
+  box.setItemDelegate(new TFixedRowHeight(rows.Height, &box));
   box.view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 

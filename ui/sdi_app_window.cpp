@@ -2,16 +2,18 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QTextDocument>
 
+#include "form/face_rules.h"
+#include "form/window_design.h"
 #include "ui/about_box.h"
 #include "ui/ansi_text.h"
 #include "ui/color_combo.h"
 #include "ui/controls.h"
+#include "ui/designed_controls.h"
 #include "ui/frame_centring.h"
 #include "ui/width_combo.h"
 #include "ui/window_font.h"
@@ -37,21 +39,25 @@ QString MemoDisplayText(const std::string& text) {
   return FromAnsi(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+TComponentKind KindOf(TComponent component) {
+  return FindComponent(MainWindowDesign(), ComponentName(component))->Kind;
+}
+
 }  // namespace
 
 TSDIAppWindow::TSDIAppWindow(TSDIAppForm& form, TAboutBox& about_box)
     : QWidget(nullptr, kDialogFrame), form_(form), about_box_(about_box) {
-  setObjectName(QStringLiteral("SDIAppForm"));
-  setWindowTitle(QString::fromLatin1(kApplicationTitle));
-  setFixedSize(329, 441);
-  CreateControls();
-  SetTabOrder();
-  for (std::size_t i = 0; i < kComponentCount; ++i) {
-    widgets_[i] = findChild<QWidget*>(QString::fromLatin1(ComponentName(TComponent(i))));
-  }
+  const TWindowDesign& design = MainWindowDesign();
+  setObjectName(QString::fromLatin1(design.Name));
+  setWindowTitle(QString::fromUtf8(design.Caption));
+  setFixedSize(design.ClientWidth, design.ClientHeight);
+  CreateDesignedControls(*this, design);
+  SetDesignedTabOrder(*this, design);
+  for (std::size_t i = 0; i < kComponentCount; ++i)
+    widgets_[i] = DesignedControl(*this, ComponentName(TComponent(i)));
   MirrorAll();
   ConnectInput();
-  Edit1->setFocus();
+  DesignedControl(*this, design.TabOrder.front())->setFocus();
 }
 
 TSDIAppWindow::~TSDIAppWindow() = default;
@@ -59,9 +65,14 @@ TSDIAppWindow::~TSDIAppWindow() = default;
 // The font is looked up only now: a run that ends after its automatic conversion never shows the
 // window and so needs no font.
 void TSDIAppWindow::ShowCentred() {
-  setFont(WindowFont());
+  UseFont(WindowFont(MainWindowDesign()));
   CentreWhenFramed(*this, TCentreArea::WorkArea);
   show();
+}
+
+void TSDIAppWindow::UseFont(const QFont& font) {
+  setFont(font);
+  FitCaptions(*this, MainWindowDesign());
 }
 
 void TSDIAppWindow::AboutRequested() { about_box_.ShowAbout(); }
@@ -78,57 +89,58 @@ void TSDIAppWindow::Input(const std::function<void()>& input) {
 }
 
 void TSDIAppWindow::ConnectInput() {
-  const auto button = [this](TPushButtonControl* control, TComponent id) {
-    connect(control, &QPushButton::clicked, this,
-            [this, id] { Input([=, this] { form_.Click(id); }); });
-  };
-  const auto check_box = [this](TCheckBoxControl* control, TComponent id) {
-    connect(control, &QCheckBox::toggled, this, [this, id](bool checked) {
-      if (mirroring_) return;
-      Input([=, this] { form_.CheckBoxChanged(id, checked); });
-      MirrorValue(id);  // a box the form did not change shows its state again
-    });
-  };
-  const auto edit = [this](QLineEdit* control, TComponent id) {
-    connect(control, &QLineEdit::textEdited, this, [this, id](const QString& text) {
-      Input([=, this] { form_.TextChanged(id, ToAnsi(text)); });
-    });
-  };
-  button(Button1, TComponent::Button1);
-  button(Button2, TComponent::Button2);
-  button(Button3, TComponent::Button3);
-  button(Button4, TComponent::Button4);
-  button(Button5, TComponent::Button5);
-  button(Button6, TComponent::Button6);
-  button(Button7, TComponent::Button7);
-  check_box(CheckBox1, TComponent::CheckBox1);
-  check_box(CheckBox2, TComponent::CheckBox2);
-  check_box(CheckBox3, TComponent::CheckBox3);
-  check_box(CheckBox4, TComponent::CheckBox4);
-  check_box(CheckBox5, TComponent::CheckBox5);
-  check_box(CheckBox6, TComponent::CheckBox6);
-  edit(Edit1, TComponent::Edit1);
-  edit(Edit2, TComponent::Edit2);
-  edit(Edit3, TComponent::Edit3);
-  edit(Edit4, TComponent::Edit4);
-  edit(Edit5, TComponent::Edit5);
-  edit(Edit6, TComponent::Edit6);
-  edit(Edit7, TComponent::Edit7);
-  edit(Edit8, TComponent::Edit8);
-  connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
-    if (!mirroring_) Input([this] { form_.TextChanged(TComponent::Memo1, MemoTextOf(*Memo1)); });
-  });
-  connect(TrackBar1, &QSlider::valueChanged, this, [this](int position) {
-    if (!mirroring_) Input([=, this] { form_.TrackBarMoved(position); });
-  });
-  connect(ColorBox1, &TColorCombo::EntryChosen, this, [this](int index, bool with_dialog) {
+  for (std::size_t i = 0; i < kComponentCount; ++i) ConnectInput(TComponent(i), widgets_[i]);
+  ConnectLists();
+}
+
+void TSDIAppWindow::ConnectInput(TComponent id, QWidget* control) {
+  switch (KindOf(id)) {
+    case TComponentKind::PushButton:
+      connect(static_cast<QPushButton*>(control), &QPushButton::clicked, this,
+              [this, id] { Input([=, this] { form_.Click(id); }); });
+      break;
+    case TComponentKind::CheckBox:
+      connect(static_cast<QCheckBox*>(control), &QCheckBox::toggled, this, [this, id](bool on) {
+        if (mirroring_) return;
+        Input([=, this] { form_.CheckBoxChanged(id, on); });
+        MirrorValue(id);  // a box the form did not change shows its state again
+      });
+      break;
+    case TComponentKind::Edit:
+      connect(static_cast<QLineEdit*>(control), &QLineEdit::textEdited, this,
+              [this, id](const QString& text) {
+                Input([=, this] { form_.TextChanged(id, ToAnsi(text)); });
+              });
+      break;
+    case TComponentKind::Memo:
+      connect(static_cast<QPlainTextEdit*>(control), &QPlainTextEdit::textChanged, this,
+              [this, id, control] {
+                if (mirroring_) return;
+                const auto& memo = *static_cast<QPlainTextEdit*>(control);
+                Input([&, this] { form_.TextChanged(id, MemoTextOf(memo)); });
+              });
+      break;
+    case TComponentKind::TrackBar:
+      connect(static_cast<QSlider*>(control), &QSlider::valueChanged, this, [this](int position) {
+        if (!mirroring_) Input([=, this] { form_.TrackBarMoved(position); });
+      });
+      break;
+    default:
+      break;
+  }
+}
+
+void TSDIAppWindow::ConnectLists() {
+  auto* colors = Widget<TColorCombo>(kLineColorList);
+  connect(colors, &TColorCombo::EntryChosen, this, [this](int index, bool with_dialog) {
     Input([=, this] { form_.ColorEntryChosen(index, with_dialog); });
-    MirrorValue(TComponent::ColorBox1);
+    MirrorValue(kLineColorList);
   });
-  connect(ComboBox1, &TWidthCombo::TextEdited, this, [this](const QString& text, bool typed) {
+  auto* widths = Widget<TWidthCombo>(kLineWidthList);
+  connect(widths, &TWidthCombo::TextEdited, this, [this](const QString& text, bool typed) {
     Input([=, this] { form_.WidthTextEdited(ToAnsi(text), typed); });
   });
-  connect(ComboBox1, &TWidthCombo::ItemChosen, this,
+  connect(widths, &TWidthCombo::ItemChosen, this,
           [this](int index) { Input([=, this] { form_.WidthItemChosen(index); }); });
 }
 
@@ -146,26 +158,41 @@ void TSDIAppWindow::ComponentChanged(TComponent component) {
 // the user's cursor and selection stay where they are.
 void TSDIAppWindow::MirrorValue(TComponent component) {
   QWidget* widget = widgets_[static_cast<std::size_t>(component)];
+  const TControl& state = form_.Component(component);
   mirroring_ = true;
-  if (auto* line_edit = qobject_cast<QLineEdit*>(widget)) {
-    const QString text = FromAnsi(static_cast<const TEdit&>(form_.Component(component)).Text());
-    if (line_edit->text() != text) {
-      line_edit->setText(text);
-      line_edit->setCursorPosition(0);  // a text put in by the program shows its start
+  switch (KindOf(component)) {
+    case TComponentKind::Edit: {
+      auto* edit = static_cast<QLineEdit*>(widget);
+      const QString text = FromAnsi(static_cast<const TEdit&>(state).Text());
+      if (edit->text() != text) {
+        edit->setText(text);
+        edit->setCursorPosition(kProgramTextCaret);
+      }
+      break;
     }
-  } else if (auto* check_box = qobject_cast<TCheckBoxControl*>(widget)) {
-    check_box->setChecked(static_cast<const TCheckBox&>(form_.Component(component)).Checked());
-  } else if (component == TComponent::Memo1) {
-    if (MemoTextOf(*Memo1) != form_.Memo1.Text())
-      Memo1->setPlainText(MemoDisplayText(form_.Memo1.Text()));
-  } else if (component == TComponent::ColorBox1) {
-    ColorBox1->Mirror(form_.ColorBox1);
-  } else if (component == TComponent::ComboBox1) {
-    ComboBox1->Mirror(form_.ComboBox1);
-  } else if (component == TComponent::TrackBar1) {
-    TrackBar1->setValue(form_.TrackBar1.Position());
-  } else if (component == TComponent::Panel1 || component == TComponent::Panel2) {
-    widget->setVisible(static_cast<const TPanel&>(form_.Component(component)).Visible());
+    case TComponentKind::CheckBox:
+      static_cast<QCheckBox*>(widget)->setChecked(static_cast<const TCheckBox&>(state).Checked());
+      break;
+    case TComponentKind::Memo: {
+      auto* memo = static_cast<QPlainTextEdit*>(widget);
+      const std::string& text = static_cast<const TMemo&>(state).Text();
+      if (MemoTextOf(*memo) != text) memo->setPlainText(MemoDisplayText(text));
+      break;
+    }
+    case TComponentKind::ColorList:
+      static_cast<TColorCombo*>(widget)->Mirror(static_cast<const TColorBox&>(state));
+      break;
+    case TComponentKind::WidthList:
+      static_cast<TWidthCombo*>(widget)->Mirror(static_cast<const TWidthBox&>(state));
+      break;
+    case TComponentKind::TrackBar:
+      static_cast<QSlider*>(widget)->setValue(static_cast<const TTrackBar&>(state).Position());
+      break;
+    case TComponentKind::Panel:
+      widget->setVisible(static_cast<const TPanel&>(state).Visible());
+      break;
+    default:
+      break;
   }
   mirroring_ = false;
 }

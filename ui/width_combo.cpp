@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "form/components.h"
+#include "form/face_rules.h"
 #include "ui/ansi_text.h"
 #include "ui/list_rows.h"
 
@@ -38,7 +38,7 @@ TWidthCombo::TWidthCombo(QWidget* parent) : QComboBox(parent) {
   setCompleter(nullptr);  // the form completes, with the item selection that goes with it
   for (int index = 0; index < TWidthBox::kItemCount; ++index)
     addItem(FromAnsi(TWidthBox::ItemText(index)));
-  SetListRows(*this, TWidthBox::kItemCount, 13);
+  SetListRows(*this, kWidthListRows);
   setCurrentIndex(2);
   lineEdit()->installEventFilter(this);
   connect(lineEdit(), &QLineEdit::textEdited, this, &TWidthCombo::EditedByUser);
@@ -74,8 +74,7 @@ void TWidthCombo::showPopup() {
 }
 
 void TWidthCombo::NoteKey(const QKeyEvent& key) {
-  typed_character_ = key.key() != Qt::Key_Backspace && key.key() != Qt::Key_Delete &&
-                     !key.text().isEmpty() && key.text().front().isPrint();
+  typed_character_ = !key.text().isEmpty() && IsTypedCharacter(key.text().front().unicode());
 }
 
 void TWidthCombo::keyPressEvent(QKeyEvent* event) {
@@ -100,7 +99,7 @@ bool TWidthCombo::eventFilter(QObject* watched, QEvent* event) {
 void TWidthCombo::EditedByUser(const QString& text) {
   const bool typed = typed_character_;
   typed_character_ = false;
-  if (typed && !text.isEmpty() && view() && !view()->isVisible()) showPopup();
+  if (view() && WidthListDropsDown(typed, text.toStdString(), view()->isVisible())) showPopup();
   emit TextEdited(text, typed);
 }
 

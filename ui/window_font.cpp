@@ -5,12 +5,12 @@
 namespace routemill {
 namespace {
 
-constexpr const char* kFamily = "Tahoma";
 constexpr const char* kWineTahoma = "/usr/share/wine/fonts/tahoma.ttf";
 
 void EnsureFamily() {
   static const bool done = [] {
-    if (!QFontDatabase::hasFamily(kFamily)) QFontDatabase::addApplicationFont(kWineTahoma);
+    if (!QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
+      QFontDatabase::addApplicationFont(kWineTahoma);
     return true;
   }();
   (void)done;
@@ -18,9 +18,9 @@ void EnsureFamily() {
 
 }  // namespace
 
-QFont WindowFont() {
+QFont WindowFont(const TWindowDesign& design) {
   EnsureFamily();
-  return QFont(kFamily, 8);
+  return QFont(QString::fromUtf8(design.FontFamily), design.FontPoints);
 }
 
 }  // namespace routemill

@@ -1,5 +1,6 @@
 #include "ui_win32/about_box.h"
 
+#include "form/window_design.h"
 #include "ui_win32/wide_text.h"
 #include "ui_win32/window_frame.h"
 
@@ -9,26 +10,7 @@ namespace {
 constexpr wchar_t kWindowClass[] = L"TAboutBox";
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-constexpr int kClientWidth = 201;
-constexpr int kClientHeight = 265;
-
-using enum TControlKind;
-
-constexpr TControlDesign kControls[] = {
-    {"Panel1", SunkenPanel, nullptr, 8, 8, 185, 225, nullptr},
-    {"OKButton", DefaultButton, nullptr, 8, 239, 185, 18, "OK"},
-    {"ProductName", Label, "Panel1", 55, 8, 74, 13, "Routemill"},
-    {"Author", Label, "Panel1", 55, 27, 88, 13, "Routemill-Team"},
-    {"Comments", WrappedLabel, "Panel1", 8, 135, 169, 82,
-     "Dieses Programm konvertiert .trk Dateien, die Trackinginformationen eines "
-     "Navigationssystems (z.B. GoPal) enthalten, in .kml Dateien die in GoogleEarth importiert "
-     "werden können."},
-    {"Image1", Icon, "Panel1", 8, 8, 41, 32, nullptr},
-    {"Label1", WrappedLabel, "Panel1", 8, 53, 169, 39,
-     "Der Programmierer kann für keinerlei Schäden haftbar gemacht werden!"},
-    {"Label2", WrappedLabel, "Panel1", 8, 98, 169, 31,
-     "Sie benutzen dieses Programm auf eigene Gefahr!"},
-};
+constexpr int kSmallestPixelHeight = 8;
 
 // The height the label's text takes, broken into lines at the label's width, in the font.
 int TextHeight(HWND label, HFONT font) {
@@ -47,52 +29,55 @@ int TextHeight(HWND label, HFONT font) {
 HFONT BoxFont(int pixel_height) {
   return CreateFontW(-pixel_height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+                     DEFAULT_PITCH | FF_DONTCARE, FromUtf8(AboutBoxDesign().FontFamily).c_str());
 }
 
 }  // namespace
 
 TAboutBox::~TAboutBox() {
   if (window_) DestroyWindow(window_);
-  for (HFONT font : fitted_fonts_) DeleteObject(font);
   if (font_) DeleteObject(font_);
 }
 
 void TAboutBox::Create(HWND owner) {
   RegisterWindowClass(kWindowClass, &OwnedWindowProc<TAboutBox>, false);
-  CreateWindowExW(kExStyle, kWindowClass, FromUtf8("Info über Routemill").c_str(), kStyle,
-                  CW_USEDEFAULT, CW_USEDEFAULT, kClientWidth, kClientHeight, owner, nullptr,
+  const TWindowDesign& design = AboutBoxDesign();
+  CreateWindowExW(kExStyle, kWindowClass, FromUtf8(design.Caption).c_str(), kStyle, CW_USEDEFAULT,
+                  CW_USEDEFAULT, design.ClientWidth, design.ClientHeight, owner, nullptr,
                   GetModuleHandleW(nullptr), this);
   KeepMoveAndClose(window_);
-  controls_.Create(window_, kControls);
+  controls_.Create(window_, design.Components);
   ApplyDpi(GetDpiForWindow(window_));
   CentreOnMonitor(window_, TCentreArea::WholeScreen);
 }
 
-// A wrapped text must show whole in its fixed place: where the installed face is wider than the
-// one the box was laid out for, the label's font is made smaller until the text fits.
+// Every text is in one size: the designed one, or where the installed face is wider than the one
+// the box was laid out for, the largest at which every wrapped text shows whole in its place.
 void TAboutBox::ApplyDpi(UINT dpi) {
-  const int pixel_height = MulDiv(8, static_cast<int>(dpi), 72);
+  const TWindowDesign& design = AboutBoxDesign();
+  SetClientSize(window_, design.ClientWidth, design.ClientHeight, dpi);
+  int pixel_height = MulDiv(design.FontPoints, static_cast<int>(dpi), 72);
   HFONT font = BoxFont(pixel_height);
   controls_.Layout(dpi, font);
-  std::vector<HFONT> fitted;
-  for (const TControlDesign& design : kControls) {
-    if (design.Kind != TControlKind::WrappedLabel) continue;
-    HWND label = Control(design.Name);
-    RECT place;
-    GetClientRect(label, &place);
-    HFONT label_font = font;
-    for (int height = pixel_height - 1; TextHeight(label, label_font) > place.bottom && height >= 8;
-         --height) {
-      label_font = fitted.emplace_back(BoxFont(height));
-    }
-    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(label_font), FALSE);
+  while (!WrappedTextsFit(font) && pixel_height > kSmallestPixelHeight) {
+    HFONT smaller = BoxFont(--pixel_height);
+    controls_.Layout(dpi, smaller);
+    DeleteObject(font);
+    font = smaller;
   }
-  for (HFONT old : fitted_fonts_) DeleteObject(old);
-  fitted_fonts_ = std::move(fitted);
   if (font_) DeleteObject(font_);
   font_ = font;
-  SetClientSize(window_, kClientWidth, kClientHeight, dpi);
+}
+
+bool TAboutBox::WrappedTextsFit(HFONT font) const {
+  for (const TControlDesign& component : AboutBoxDesign().Components) {
+    if (component.Kind != TControlKind::WrappedLabel) continue;
+    HWND label = Control(component.Name);
+    RECT place;
+    GetClientRect(label, &place);
+    if (TextHeight(label, font) > place.bottom) return false;
+  }
+  return true;
 }
 
 void TAboutBox::ShowAbout(HWND owner) {
@@ -101,7 +86,7 @@ void TAboutBox::ShowAbout(HWND owner) {
   ShowWindow(window_, SW_SHOW);
   SetForegroundWindow(window_);
   BringWindowToTop(window_);
-  SetFocus(Control("OKButton"));
+  SetFocus(Control(kAboutOkButton));
 }
 
 void TAboutBox::OKButtonClick() { ShowWindow(window_, SW_HIDE); }
@@ -116,14 +101,14 @@ LRESULT TAboutBox::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_COMMAND:
       // Enter anywhere and a click on OK come as IDOK; Escape (IDCANCEL) does nothing.
       if (HIWORD(wparam) == BN_CLICKED &&
-          (LOWORD(wparam) == IDOK || reinterpret_cast<HWND>(lparam) == Control("OKButton")))
+          (LOWORD(wparam) == IDOK || reinterpret_cast<HWND>(lparam) == Control(kAboutOkButton)))
         OKButtonClick();
       return 0;
     case WM_CLOSE:
       OKButtonClick();
       return 0;
     case WM_ACTIVATE:
-      if (LOWORD(wparam) != WA_INACTIVE && !HIWORD(wparam)) SetFocus(Control("OKButton"));
+      if (LOWORD(wparam) != WA_INACTIVE && !HIWORD(wparam)) SetFocus(Control(kAboutOkButton));
       return 0;
     case WM_CTLCOLORSTATIC: {
       HDC dc = reinterpret_cast<HDC>(wparam);
@@ -133,9 +118,7 @@ LRESULT TAboutBox::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     }
     case WM_DPICHANGED: {
       ApplyDpi(HIWORD(wparam));
-      const RECT& suggested = *reinterpret_cast<const RECT*>(lparam);
-      SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0,
-                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      MoveToSuggestedPlace(window_, lparam);
       return 0;
     }
     default:

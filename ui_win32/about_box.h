@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <string_view>
-#include <vector>
 
 #include "ui_win32/control_table.h"
 
@@ -39,12 +38,11 @@ class TAboutBox {
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
   void Create(HWND owner);
   void ApplyDpi(UINT dpi);
+  bool WrappedTextsFit(HFONT font) const;
 
   HWND window_ = nullptr;
   TControlTable controls_;
   HFONT font_ = nullptr;
-  // Smaller fonts for the wrapped texts that do not fit their places in the box's font.
-  std::vector<HFONT> fitted_fonts_;
 };
 
 }  // namespace routemill

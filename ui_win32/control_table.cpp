@@ -118,7 +118,10 @@ UINT EdgeOf(TControlKind kind) {
   return 0;
 }
 
-int TextWidth(HWND control, HFONT font) {
+// A push button's caption needs this much room beside its text for the button's frame.
+constexpr int kButtonTextMargin = 6;
+
+SIZE TextExtent(HWND control, HFONT font) {
   const std::wstring text = WindowText(control);
   HDC dc = GetDC(control);
   HGDIOBJ old = SelectObject(dc, font);
@@ -126,7 +129,44 @@ int TextWidth(HWND control, HFONT font) {
   GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
   SelectObject(dc, old);
   ReleaseDC(control, dc);
-  return extent.cx;
+  return extent;
+}
+
+// The room the control's caption needs in the font: width and height.
+SIZE CaptionRoom(HWND control, const TControlDesign& design, HFONT font, UINT dpi) {
+  if (!design.Caption) return {0, 0};
+  const SIZE text = TextExtent(control, font);
+  switch (design.Kind) {
+    case TControlKind::Label:
+      return text;
+    case TControlKind::PushButton:
+    case TControlKind::DefaultButton:
+      return {text.cx + Scale(kButtonTextMargin, dpi), text.cy};
+    case TControlKind::CheckBox:
+      return {Scale(kCheckBoxIndicator + kCheckBoxSpacing + 2, dpi) + text.cx, text.cy};
+    default:
+      return {0, 0};
+  }
+}
+
+// The widest entry of a list in the font, in pixels.
+int WidestEntry(HWND list, HFONT font) {
+  HDC dc = GetDC(list);
+  HGDIOBJ old = SelectObject(dc, font);
+  int widest = 0;
+  const auto count = static_cast<int>(SendMessageW(list, CB_GETCOUNT, 0, 0));
+  for (int index = 0; index < count; ++index) {
+    std::wstring text(static_cast<std::size_t>(SendMessageW(list, CB_GETLBTEXTLEN, index, 0)) + 1,
+                      L'\0');
+    const auto length =
+        SendMessageW(list, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(length), &extent);
+    widest = std::max(widest, static_cast<int>(extent.cx));
+  }
+  SelectObject(dc, old);
+  ReleaseDC(list, dc);
+  return widest;
 }
 
 int WindowHeight(HWND window) {
@@ -164,8 +204,10 @@ void TControlTable::Create(HWND window, std::span<const TControlDesign> designs)
     if (design.Kind == TControlKind::TrackBar) SendMessageW(control, TBM_SETRANGE, FALSE, 0);
     entries_.push_back({&design, control, nullptr, nullptr});
   }
-  // Texts and pictures lie below the other controls of their parent, so that a label reaching
-  // onto a field does not cover the field's border.
+  // Of two siblings the later lies above; texts and pictures lie below the other controls of
+  // their parent, so that a label reaching onto a field does not cover the field's border.
+  for (const TEntry& entry : entries_)
+    SetWindowPos(entry.Handle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   for (const TEntry& entry : entries_) {
     const TControlKind kind = entry.Design->Kind;
     if (kind == TControlKind::Label || kind == TControlKind::WrappedLabel ||
@@ -191,51 +233,68 @@ TControlTable::~TControlTable() {
 
 void TControlTable::SetListRows(HWND list, TListRows rows) { list_rows_.emplace_back(list, rows); }
 
+// The program's icon at the natural size for the DPI; the entry keeps it.
+void TControlTable::LoadProgramIcon(TEntry& entry, int size) {
+  const auto instance =
+      reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(entry.Handle, GWLP_HINSTANCE));
+  const auto icon =
+      static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, size, size, 0));
+  SendMessageW(entry.Handle, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+  if (entry.Icon) DestroyIcon(entry.Icon);
+  entry.Icon = icon;
+}
+
+// The rows of a drop-down list; the closed box is as high as designed (field), whatever its
+// borders take. Returns the height of the box with its open list.
+int TControlTable::LayoutList(HWND list, TComponentKind kind, int field, UINT dpi, HFONT font) {
+  const auto rows = std::find_if(list_rows_.begin(), list_rows_.end(),
+                                 [&](const auto& entry) { return entry.first == list; });
+  if (rows == list_rows_.end()) return field;
+  const int row_height = Scale(rows->second.Height, dpi);
+  SendMessageW(list, CB_SETITEMHEIGHT, 0, row_height);
+  SendMessageW(list, CB_SETMINVISIBLE, static_cast<WPARAM>(rows->second.Visible), 0);
+  SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field - 6);
+  SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+               field - 6 + field - WindowHeight(list));
+  if (kind == TControlKind::ColorList) {
+    // The square, the gap and the name, the list's frame and its scroll bar.
+    const int needed = row_height + 4 + WidestEntry(list, font) + Scale(6, dpi) +
+                       GetSystemMetricsForDpi(SM_CXVSCROLL, dpi);
+    SendMessageW(list, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(needed), 0);
+  }
+  return field + rows->second.Visible * row_height + 2;
+}
+
 void TControlTable::Layout(UINT dpi, HFONT font) {
   for (TEntry& entry : entries_) {
     const TControlDesign& design = *entry.Design;
     HWND control = entry.Handle;
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    int width = Scale(design.Width, dpi);
-    int height = Scale(design.Height, dpi);
+    const SIZE room = CaptionRoom(control, design, font, dpi);
+    RECT parent{};
+    GetClientRect(GetParent(control), &parent);
+    const TBounds fitted = FittedBounds({Scale(design.Left, dpi), Scale(design.Top, dpi),
+                                         Scale(design.Width, dpi), Scale(design.Height, dpi)},
+                                        room.cx, room.cy, parent.right);
+    int width = fitted.Width;
+    int height = fitted.Height;
     switch (design.Kind) {
-      case TControlKind::Label:
-        width = std::max(width, TextWidth(control, font));
-        break;
-      case TControlKind::Icon: {
+      case TControlKind::Icon:
         width = height = GetSystemMetricsForDpi(SM_CXICON, dpi);
-        const auto instance =
-            reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(control, GWLP_HINSTANCE));
-        const auto icon =
-            static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, width, height, 0));
-        SendMessageW(control, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
-        if (entry.Icon) DestroyIcon(entry.Icon);
-        entry.Icon = icon;
+        LoadProgramIcon(entry, width);
         break;
-      }
       case TControlKind::TrackBar:
-        SendMessageW(control, TBM_SETTHUMBLENGTH, static_cast<WPARAM>(Scale(14, dpi)), 0);
+        SendMessageW(control, TBM_SETTHUMBLENGTH,
+                     static_cast<WPARAM>(Scale(kTrackBarDesign.ThumbLength, dpi)), 0);
         break;
       case TControlKind::ColorList:
-      case TControlKind::WidthList: {
-        const auto rows = std::find_if(list_rows_.begin(), list_rows_.end(),
-                                       [&](const auto& list) { return list.first == control; });
-        if (rows == list_rows_.end()) break;
-        const int row_height = Scale(rows->second.Height, dpi);
-        SendMessageW(control, CB_SETITEMHEIGHT, 0, row_height);
-        SendMessageW(control, CB_SETMINVISIBLE, static_cast<WPARAM>(rows->second.Visible), 0);
-        // The closed box is as high as designed, whatever its borders take.
-        const int field = height;
-        SendMessageW(control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field - 6);
-        SendMessageW(control, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
-                     field - 6 + field - WindowHeight(control));
-        height = field + rows->second.Visible * row_height + 2;
+      case TControlKind::WidthList:
+        height = LayoutList(control, design.Kind, height, dpi, font);
         break;
-      }
       default:
         break;
     }
-    SetWindowPos(control, nullptr, Scale(design.Left, dpi), Scale(design.Top, dpi), width, height,
+    SetWindowPos(control, nullptr, fitted.Left, fitted.Top, width, height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     if (entry.Frame) {
       SendMessageW(entry.Frame, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);

@@ -1,45 +1,20 @@
 #pragma once
-// The standard controls of a window, made from a table of their designer names, kinds, parents,
-// places and captions. Places are in pixels at 96 pixels per inch and are scaled for the DPI of
-// the window's monitor; each control carries its designer name and is found by it.
+// The standard controls of a window, made from its design (form/window_design.h). Places are in
+// pixels at 96 pixels per inch and are scaled for the DPI of the window's monitor; each control
+// carries its designer name and is found by it. A control whose caption does not fit its designed
+// size in the window's font grows to fit it, keeping its place.
 #include <windows.h>
 
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "form/window_design.h"
+
 namespace routemill {
 
-enum class TControlKind {
-  Group,          // a group box that holds controls
-  Panel,          // a panel with a raised bevel that holds controls, hidden at first
-  SunkenPanel,    // a panel with a lowered outer bevel that holds controls
-  Label,          // one line; as wide as its text needs at least
-  WrappedLabel,   // broken into lines at its width
-  Icon,           // the program's icon at its natural size
-  Edit,           // single line, no length limit
-  Memo,           // several lines, word wrap, no scroll bars, Enter starts a new line
-  PushButton,     // takes the default frame while it has the focus, so Enter clicks it
-  DefaultButton,  // the window's default button
-  CheckBox,       // shows the state it is told; a click only reports itself
-  ColorList,      // owner-drawn drop-down list without edit part
-  WidthList,      // drop-down list with an edit part
-  TrackBar,       // horizontal slider, ticks below
-};
-
-struct TControlDesign {
-  const char* Name;
-  TControlKind Kind;
-  const char* Parent;  // nullptr: the window itself
-  int Left, Top, Width, Height;
-  const char* Caption;  // UTF-8; nullptr for none
-};
-
-// Rows of a drop-down list: how many show at once and how high each is, in pixels at 96 DPI.
-struct TListRows {
-  int Visible;
-  int Height;
-};
+using TControlDesign = TComponentDesign;
+using TControlKind = TComponentKind;
 
 // Pixels at 96 DPI as pixels at the given DPI.
 inline int Scale(int pixels, UINT dpi) { return MulDiv(pixels, static_cast<int>(dpi), 96); }
@@ -57,10 +32,11 @@ class TControlTable {
   TControlTable& operator=(const TControlTable&) = delete;
   ~TControlTable();
 
-  // Makes the controls in table order: a parent comes before its children, and of two siblings
-  // the earlier lies above the later; labels and icons lie below the other controls.
+  // Makes the controls in design order: a parent comes before its children, and of two siblings
+  // the later lies above the earlier; labels and icons lie below the other controls.
   void Create(HWND window, std::span<const TControlDesign> designs);
-  // Places and sizes every control for the DPI and gives it the font.
+  // Places and sizes every control for the DPI and gives it the font; the colour list's open
+  // list is as wide as its widest entry.
   void Layout(UINT dpi, HFONT font);
 
   // The control of the given designer name, nullptr when there is none.
@@ -79,6 +55,9 @@ class TControlTable {
     HWND Frame;  // a group box's frame with its caption
     HICON Icon;  // the picture of an icon control, loaded for the DPI
   };
+  void LoadProgramIcon(TEntry& entry, int size);
+  int LayoutList(HWND list, TComponentKind kind, int field, UINT dpi, HFONT font);
+
   std::vector<TEntry> entries_;
   std::vector<std::pair<HWND, TListRows>> list_rows_;
 };

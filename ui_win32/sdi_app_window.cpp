@@ -6,9 +6,10 @@
 #include <optional>
 
 #include "convert/color_entries.h"
+#include "form/face_rules.h"
+#include "form/window_design.h"
 #include "ui_win32/about_box.h"
 #include "ui_win32/color_list.h"
-#include "ui_win32/sdi_app_window_layout.h"
 #include "ui_win32/wide_text.h"
 #include "ui_win32/window_frame.h"
 
@@ -47,11 +48,12 @@ std::wstring EditTextOf(const TControl& component) {
 }  // namespace
 
 TSDIAppWindow::TSDIAppWindow(TSDIAppForm& form, TAboutBox& about_box)
-    : form_(form), about_box_(about_box) {
+    : form_(form), about_box_(about_box), font_family_(FromUtf8(MainWindowDesign().FontFamily)) {
   RegisterWindowClass(kWindowClass, &OwnedWindowProc<TSDIAppWindow>, true);
-  CreateWindowExW(kExStyle, kWindowClass, FromUtf8(kApplicationTitle).c_str(), kStyle,
-                  CW_USEDEFAULT, CW_USEDEFAULT, kMainClientWidth, kMainClientHeight, nullptr,
-                  nullptr, GetModuleHandleW(nullptr), this);
+  const TWindowDesign& design = MainWindowDesign();
+  CreateWindowExW(kExStyle, kWindowClass, FromUtf8(design.Caption).c_str(), kStyle, CW_USEDEFAULT,
+                  CW_USEDEFAULT, design.ClientWidth, design.ClientHeight, nullptr, nullptr,
+                  GetModuleHandleW(nullptr), this);
   KeepMoveAndClose(window_);
   CreateControls();
   ApplyDpi(GetDpiForWindow(window_));
@@ -64,33 +66,39 @@ TSDIAppWindow::~TSDIAppWindow() {
 }
 
 void TSDIAppWindow::CreateControls() {
-  controls_.Create(window_, MainWindowControls());
+  controls_.Create(window_, MainWindowDesign().Components);
   for (std::size_t i = 0; i < kComponentCount; ++i)
     components_[i] = controls_.Named(ComponentName(TComponent(i)));
 
   HWND colors = Control(TComponent::ColorBox1);
   FillColorList(colors);
-  controls_.SetListRows(colors, {8, 16});
-  width_list_.Attach(Control(TComponent::ComboBox1));
-  controls_.SetListRows(Control(TComponent::ComboBox1), {TWidthBox::kItemCount, 13});
+  controls_.SetListRows(colors, kColorListRows);
+  width_list_.Attach(Control(kLineWidthList));
+  controls_.SetListRows(Control(kLineWidthList), kWidthListRows);
 
-  HWND slider = Control(TComponent::TrackBar1);
-  SendMessageW(slider, TBM_SETRANGEMIN, FALSE, TTrackBar::kMin);
-  SendMessageW(slider, TBM_SETRANGEMAX, FALSE, TTrackBar::kMax);
-  SendMessageW(slider, TBM_SETTICFREQ, 16, 0);
-  SendMessageW(slider, TBM_SETLINESIZE, 0, 1);
-  SendMessageW(slider, TBM_SETPAGESIZE, 0, 0);
+  HWND slider = Control(kTransparencySlider);
+  SendMessageW(slider, TBM_SETRANGEMIN, FALSE, kTrackBarDesign.Min);
+  SendMessageW(slider, TBM_SETRANGEMAX, FALSE, kTrackBarDesign.Max);
+  SendMessageW(slider, TBM_SETTICFREQ, static_cast<WPARAM>(kTrackBarDesign.TickInterval), 0);
+  SendMessageW(slider, TBM_SETLINESIZE, 0, kTrackBarDesign.LineStep);
+  SendMessageW(slider, TBM_SETPAGESIZE, 0, kTrackBarDesign.PageStep);
 }
 
 // Fonts, places and the window's size for the DPI of its monitor.
 void TSDIAppWindow::ApplyDpi(UINT dpi) {
   dpi_ = dpi;
-  HFONT font = CreatePointFont(L"Tahoma", 8, dpi);
+  const TWindowDesign& design = MainWindowDesign();
+  SetClientSize(window_, design.ClientWidth, design.ClientHeight, dpi);
+  HFONT font = CreatePointFont(font_family_.c_str(), design.FontPoints, dpi);
   controls_.Layout(dpi, font);
   if (font_) DeleteObject(font_);
   font_ = font;
-  SetClientSize(window_, kMainClientWidth, kMainClientHeight, dpi);
   InvalidateRect(window_, nullptr, TRUE);
+}
+
+void TSDIAppWindow::UseFontFamily(std::wstring family) {
+  font_family_ = std::move(family);
+  ApplyDpi(dpi_);
 }
 
 HWND TSDIAppWindow::Control(TComponent component) const {
@@ -147,9 +155,7 @@ LRESULT TSDIAppWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam)
       return 0;
     case WM_DPICHANGED: {
       ApplyDpi(HIWORD(wparam));
-      const RECT& suggested = *reinterpret_cast<const RECT*>(lparam);
-      SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0,
-                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      MoveToSuggestedPlace(window_, lparam);
       return 0;
     }
     default:
@@ -177,7 +183,7 @@ void TSDIAppWindow::Command(HWND control, int id, int code) {
   const TControlDesign* design = controls_.DesignOfId(id);
   if (!design) return;
   // The focused push button is the default one, so that Enter clicks it.
-  if (design->Kind == TControlKind::PushButton && (code == BN_SETFOCUS || code == BN_KILLFOCUS)) {
+  if (EnterClicksFocused(design->Kind) && (code == BN_SETFOCUS || code == BN_KILLFOCUS)) {
     const auto style =
         static_cast<WPARAM>(GetWindowLongPtrW(control, GWL_STYLE) & 0xFFFF & ~BS_TYPEMASK);
     SendMessageW(control, BM_SETSTYLE,
@@ -252,7 +258,7 @@ void TSDIAppWindow::WidthListCommand(int code) {
       const bool typed = width_list_.TakeTypedCharacter();
       const std::wstring text = WindowText(width_list_.EditPart());
       Input([&] { form_.WidthTextEdited(ToAnsi(text), typed); });
-      if (typed && !text.empty() && !width_list_.Dropped()) {
+      if (WidthListDropsDown(typed, ToAnsi(text), width_list_.Dropped())) {
         const bool was_mirroring = mirroring_;
         mirroring_ = true;
         SendMessageW(width_list_.List(), CB_SHOWDROPDOWN, TRUE, 0);
@@ -301,8 +307,7 @@ void TSDIAppWindow::MirrorValue(TComponent component) {
       const std::wstring text = EditTextOf(form_.Component(component));
       if (WindowText(control) != text) {
         SetWindowTextW(control, text.c_str());
-        // A text put in by the program shows its start.
-        SendMessageW(control, EM_SETSEL, 0, 0);
+        SendMessageW(control, EM_SETSEL, kProgramTextCaret, kProgramTextCaret);
         SendMessageW(control, EM_SCROLLCARET, 0, 0);
       }
       break;
@@ -367,7 +372,7 @@ void TSDIAppWindow::MirrorWidthList() {
 
 // The next control in tab order that is shown and enabled; from nullptr the first one.
 void TSDIAppWindow::MoveFocus(HWND from, bool forward) {
-  const auto order = MainWindowTabOrder();
+  const auto order = MainWindowDesign().TabOrder;
   const int count = static_cast<int>(order.size());
   int current = forward ? -1 : count;
   for (int i = 0; i < count; ++i) {

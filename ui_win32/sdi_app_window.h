@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "form/sdi_app_form.h"
@@ -30,6 +31,10 @@ class TSDIAppWindow : public TFormEvents {
   // for a name the window does not have.
   HWND Control(TComponent component) const;
   HWND Control(std::string_view name) const;
+
+  // Lays the window out anew in another font family than the designed one (for a system that
+  // lacks it); controls whose captions do not fit grow to fit them.
+  void UseFontFamily(std::wstring family);
 
   // Displays the window centred on the desktop's work area.
   void ShowCentred(int show_command = SW_SHOWNORMAL);
@@ -67,6 +72,7 @@ class TSDIAppWindow : public TFormEvents {
   std::array<HWND, kComponentCount> components_{};
   TWidthList width_list_;
   HFONT font_ = nullptr;
+  std::wstring font_family_;
   UINT dpi_ = 96;
   // Set while a control is made to show its component: its notifications are no input.
   bool mirroring_ = false;

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "form/components.h"
+#include "form/face_rules.h"
 #include "ui_win32/wide_text.h"
 
 namespace routemill {
@@ -39,7 +40,7 @@ LRESULT CALLBACK TWidthList::EditProc(HWND edit, UINT message, WPARAM wparam, LP
   if (message == WM_KEYDOWN || message == WM_PASTE || message == WM_CUT || message == WM_CLEAR ||
       message == WM_UNDO)
     list.typed_character_ = false;
-  if (message == WM_CHAR) list.typed_character_ = wparam >= L' ' && wparam != 0x7F;
+  if (message == WM_CHAR) list.typed_character_ = IsTypedCharacter(static_cast<char32_t>(wparam));
   return DefSubclassProc(edit, message, wparam, lparam);
 }
 

@@ -40,6 +40,12 @@ void SetClientSize(HWND window, int width, int height, UINT dpi) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void MoveToSuggestedPlace(HWND window, LPARAM suggested_place) {
+  const RECT& suggested = *reinterpret_cast<const RECT*>(suggested_place);
+  SetWindowPos(window, nullptr, suggested.left, suggested.top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void CentreOnMonitor(HWND window, TCentreArea area) {
   MONITORINFO monitor{};
   monitor.cbSize = sizeof(monitor);

@@ -33,6 +33,10 @@ void KeepMoveAndClose(HWND window);
 // Sizes the window so that its client area is width × height pixels at 96 DPI, scaled for dpi.
 void SetClientSize(HWND window, int width, int height, UINT dpi);
 
+// After a change of DPI: moves the window to the place the system suggests (WM_DPICHANGED's
+// lparam), keeping the size its new layout gave it.
+void MoveToSuggestedPlace(HWND window, LPARAM suggested_place);
+
 enum class TCentreArea { WorkArea, WholeScreen };
 
 // Centres the window's frame on its monitor's work area or whole screen.

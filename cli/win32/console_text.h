@@ -15,7 +15,8 @@ bool IsConsole(std::FILE* stream);
 // A TConsole::TWrite: UTF-8 text on a console goes there as UTF-16 (WriteConsoleW), so every
 // character shows whatever the console's code page; to a file or a pipe it is written as UTF-8
 // bytes. Where the console has no virtual-terminal sequences, the bar's "clear the line"
-// sequence becomes a carriage return and blanks over the old line.
-void WriteConsoleText(std::FILE* stream, std::string_view utf8);
+// sequence becomes a carriage return and blanks over the old line. False (errno set) when not
+// all of it was written.
+bool WriteConsoleText(std::FILE* stream, std::string_view utf8);
 
 }  // namespace routemill

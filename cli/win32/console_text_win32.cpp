@@ -3,6 +3,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include <cerrno>
 #include <string>
 
 #include "platform/win32/wide_text.h"
@@ -50,18 +51,22 @@ bool IsConsole(std::FILE* stream) {
   return ::GetConsoleMode(HandleOf(stream), &mode) != 0;
 }
 
-void WriteConsoleText(std::FILE* stream, std::string_view utf8) {
+bool WriteConsoleText(std::FILE* stream, std::string_view utf8) {
   if (!IsConsole(stream)) {
-    std::fwrite(utf8.data(), 1, utf8.size(), stream);
-    std::fflush(stream);
-    return;
+    return std::fwrite(utf8.data(), 1, utf8.size(), stream) == utf8.size() &&
+           std::fflush(stream) == 0;
   }
   std::fflush(stream);
   const std::wstring wide =
       Wide(stream == stderr && !g_err_has_sequences ? WithoutSequences(utf8) : std::string(utf8));
   DWORD written = 0;
-  ::WriteConsoleW(HandleOf(stream), wide.data(), static_cast<DWORD>(wide.size()), &written,
-                  nullptr);
+  if (::WriteConsoleW(HandleOf(stream), wide.data(), static_cast<DWORD>(wide.size()), &written,
+                      nullptr) &&
+      written == wide.size()) {
+    return true;
+  }
+  errno = EIO;
+  return false;
 }
 
 }  // namespace routemill

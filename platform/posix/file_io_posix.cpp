@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -19,6 +18,7 @@
 #include "platform/file_io.h"
 #include "platform/large_pages.h"
 #include "platform/path_parts.h"
+#include "platform/posix/link_rule.h"
 
 namespace routemill {
 
@@ -141,12 +141,6 @@ std::string FullPath(const std::string& path) {
 
 std::string PathKey(const std::string& path) { return FullPath(path); }
 
-std::FILE* OpenScratchFile() { return std::tmpfile(); }
-
-int SeekFromStart(std::FILE* stream, std::uint64_t offset) {
-  return ::fseeko(stream, static_cast<off_t>(offset), SEEK_SET);
-}
-
 std::string SystemErrorText(int error_code) {
   using enum TFileErrorReason;
   switch (error_code) {
@@ -175,12 +169,17 @@ std::string SystemErrorText(int error_code) {
     case EDQUOT:
       return FileErrorReasonText(kQuotaExceeded);
     default:
-      return WithoutFinalFullStop(std::strerror(error_code));
+      return SystemReason(error_code);
   }
 }
 
+std::string SystemReason(int error_code) { return WithoutFinalFullStop(std::strerror(error_code)); }
+
 TFileBytes ReadFileBytes(const std::string& path) {
-  auto fail = [&](int error) { return FileOpenError(path, error); };
+  using enum TFileOperation;
+  auto fail = [&](int error, TFileOperation operation = kOpen) {
+    return FileOpenError(path, operation, error);
+  };
   // Not blocking: opening a pipe must not wait for a writer. Reads of regular files never block.
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.get() < 0) throw fail(errno);
@@ -207,7 +206,7 @@ TFileBytes ReadFileBytes(const std::string& path) {
     const ssize_t got = ::read(file.get(), data.get() + filled, capacity - filled);
     if (got < 0) {
       if (errno == EINTR) continue;
-      throw fail(errno);
+      throw fail(errno, kRead);
     }
     if (got == 0) break;
     filled += static_cast<std::size_t>(got);
@@ -225,35 +224,11 @@ std::string FolderOf(const std::string& path) {
   return DirectoryPart(path).empty() ? "." : std::string(DirectoryPart(path));
 }
 
-// A link may be followed when it belongs to the user or to the owner of its folder, the rule the
-// kernel keeps for shared folders: another user's link could name any file of the user's.
-bool MayFollow(const std::string& path, const struct stat& link) {
-  if (link.st_uid == ::geteuid()) return true;
-  struct stat folder {};
-  return ::stat(FolderOf(path).c_str(), &folder) == 0 && folder.st_uid == link.st_uid;
-}
-
 // A link is followed, so that the file it names is replaced and the link stays; each link on
-// the way must be one that may be followed, else the error is EACCES.
+// the way, in the folders above too, must be one the link rule lets the process follow, else the
+// error is EACCES. The temporary file is made in the folder found so.
 int ReplacementTarget(const std::string& path, std::string& target) {
-  target = path;
-  std::string step = path;
-  for (int links = 0; links < 40; ++links) {  // a longer chain fails to resolve below
-    struct stat link {};
-    if (::lstat(step.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) break;
-    if (!MayFollow(step, link)) return EACCES;
-    std::string to(PATH_MAX, '\0');
-    const ssize_t length = ::readlink(step.c_str(), to.data(), to.size());
-    if (length <= 0 || static_cast<std::size_t>(length) >= to.size()) break;
-    to.resize(static_cast<std::size_t>(length));
-    step = to.front() == '/' ? to : std::string(DirectoryPart(step)) + to;
-  }
-  if (step == path) return 0;
-  char* resolved = ::realpath(path.c_str(), nullptr);
-  if (resolved == nullptr) return 0;  // a dangling link is replaced by the file
-  target = resolved;
-  std::free(resolved);
-  return 0;
+  return ResolveByLinkRule(path, target);
 }
 
 // Flushes the folder entry of a renamed file; a folder that cannot be opened is passed over.
@@ -269,6 +244,8 @@ void SyncFolderOf(const std::string& path) {
 enum class TWriteWay { kUnnamed, kNamed, kInPlace };
 
 struct TAtomicFileWriter::TState {
+  explicit TState(const std::string& named) : path(named) {}
+  std::string path;  // as the caller named it, for the errors
   std::string target;
   std::string temporary;  // the named way's file
   FileDescriptor file{-1};
@@ -282,19 +259,24 @@ struct TAtomicFileWriter::TState {
     if (!committed && way == TWriteWay::kNamed && !temporary.empty()) ::unlink(temporary.c_str());
   }
 
-  int Open(const std::string& path);
-  int Write(std::string_view data);
-  int Commit();
+  // Each step raises EFCreateError for path.
+  void Open();
+  void Write(std::string_view data);
+  void Commit();
 
  private:
-  int OpenUnnamed();
-  int OpenNamed(bool target_exists);
-  int NameTheUnnamedFile();
+  [[noreturn]] void Fail(TFileOperation operation, int error_code) const {
+    RaiseCreateError(path, operation, error_code);
+  }
+  bool OpenUnnamed();
+  void OpenNamed(bool target_exists);
+  void NameTheUnnamedFile();
   void StartWritingBack();
 };
 
-int TAtomicFileWriter::TState::Open(const std::string& path) {
-  if (const int refused = ReplacementTarget(path, target)) return refused;
+void TAtomicFileWriter::TState::Open() {
+  using enum TFileOperation;
+  if (const int refused = ReplacementTarget(path, target)) Fail(kCreate, refused);
   mode = 0666 & ~[] {
     const mode_t m = ::umask(0);
     ::umask(m);
@@ -303,33 +285,33 @@ int TAtomicFileWriter::TState::Open(const std::string& path) {
   struct stat existing {};
   const bool target_exists = ::stat(target.c_str(), &existing) == 0;
   if (target_exists) {
-    if (S_ISDIR(existing.st_mode)) return EISDIR;
-    if (!S_ISREG(existing.st_mode)) return EINVAL;          // a device or pipe is never replaced
-    if (::access(target.c_str(), W_OK) != 0) return errno;  // a read-only target stays so
+    if (S_ISDIR(existing.st_mode)) Fail(kCreate, EISDIR);
+    if (!S_ISREG(existing.st_mode)) Fail(kCreate, EINVAL);  // a device or pipe is never replaced
+    if (::access(target.c_str(), W_OK) != 0) Fail(kCreate, errno);  // a read-only target stays so
     mode = existing.st_mode & 07777;
   }
-  const int unnamed = OpenUnnamed();
-  return unnamed == kNoUnnamedFiles ? OpenNamed(target_exists) : unnamed;
+  if (!OpenUnnamed()) OpenNamed(target_exists);
 }
 
-// kNoUnnamedFiles when the file system has no unnamed files (or the folder gives no access: the
-// named way decides what to do then).
-int TAtomicFileWriter::TState::OpenUnnamed() {
-  if (!g_file_write_seams.unnamed_files) return kNoUnnamedFiles;
+// False when the file system has no unnamed files (or the folder gives no access: the named way
+// decides what to do then).
+bool TAtomicFileWriter::TState::OpenUnnamed() {
+  if (!g_file_write_seams.unnamed_files) return false;
   const std::string_view folder = DirectoryPart(target);
   const int fd = ::open(folder.empty() ? "." : std::string(folder).c_str(),
                         O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
   if (fd < 0) {
     const bool named_way = errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ||
                            errno == EACCES || errno == EPERM;
-    return named_way ? kNoUnnamedFiles : errno;
+    if (named_way) return false;
+    Fail(TFileOperation::kCreate, errno);
   }
   file = FileDescriptor(fd);
   way = TWriteWay::kUnnamed;
-  return 0;
+  return true;
 }
 
-int TAtomicFileWriter::TState::OpenNamed(bool target_exists) {
+void TAtomicFileWriter::TState::OpenNamed(bool target_exists) {
   temporary = std::string(DirectoryPart(target)) + ".~rm-XXXXXX";
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) {
@@ -337,18 +319,16 @@ int TAtomicFileWriter::TState::OpenNamed(bool target_exists) {
     temporary.clear();
     // No file can be created in the folder, but the target may be written: as a plain program
     // does, it is written in place.
-    if ((not_created == EACCES || not_created == EPERM) && target_exists) {
-      const int in_place = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
-      if (in_place < 0) return errno;
-      file = FileDescriptor(in_place);
-      way = TWriteWay::kInPlace;
-      return 0;
-    }
-    return not_created;
+    if ((not_created != EACCES && not_created != EPERM) || !target_exists)
+      Fail(TFileOperation::kCreate, not_created);
+    const int in_place = ::open(target.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    if (in_place < 0) Fail(TFileOperation::kCreate, errno);
+    file = FileDescriptor(in_place);
+    way = TWriteWay::kInPlace;
+    return;
   }
   file = FileDescriptor(fd);
   way = TWriteWay::kNamed;
-  return 0;
 }
 
 // Every few megabytes the system is asked to start writing them to disk, so that the flush at the
@@ -361,79 +341,77 @@ void TAtomicFileWriter::TState::StartWritingBack() {
   written_back = written;
 }
 
-int TAtomicFileWriter::TState::Write(std::string_view data) {
-  if (int error = WriteAll(file.get(), data)) return error;
+void TAtomicFileWriter::TState::Write(std::string_view data) {
+  if (const int error = WriteAll(file.get(), data)) Fail(TFileOperation::kWrite, error);
   written += data.size();
   StartWritingBack();
-  return 0;
 }
 
 // An unnamed file that cannot be named (no right to link it, no /proc) is copied into a named one.
-int TAtomicFileWriter::TState::NameTheUnnamedFile() {
+void TAtomicFileWriter::TState::NameTheUnnamedFile() {
+  using enum TFileOperation;
   const int error = NameUnnamedFile(file, DirectoryPart(target), temporary);
-  if (error != ENOENT && error != EPERM) return error;
+  if (error == 0) return;
+  if (error != ENOENT && error != EPERM) Fail(kCreate, error);
   temporary.clear();
   FileDescriptor unnamed(file.release());
-  if (int not_named = OpenNamed(false)) return not_named;
-  if (int copy_error = CopyFileContents(unnamed.get(), file.get())) return copy_error;
-  if (::fchmod(file.get(), mode) != 0) return errno;
-  if (::fsync(file.get()) != 0) return errno;
-  return 0;
+  OpenNamed(false);
+  if (const int copy_error = CopyFileContents(unnamed.get(), file.get())) Fail(kWrite, copy_error);
+  if (::fchmod(file.get(), mode) != 0) Fail(kWrite, errno);
+  if (::fsync(file.get()) != 0) Fail(kWrite, errno);
 }
 
-int TAtomicFileWriter::TState::Commit() {
-  if (way != TWriteWay::kInPlace && ::fchmod(file.get(), mode) != 0) return errno;
-  if (::fsync(file.get()) != 0) return errno;
+void TAtomicFileWriter::TState::Commit() {
+  using enum TFileOperation;
+  if (way != TWriteWay::kInPlace && ::fchmod(file.get(), mode) != 0) Fail(kWrite, errno);
+  if (::fsync(file.get()) != 0) Fail(kWrite, errno);
   if (way == TWriteWay::kInPlace) {
     committed = true;
-    return ::close(file.release()) == 0 ? 0 : errno;
+    if (::close(file.release()) != 0) Fail(kWrite, errno);
+    return;
   }
   if (g_file_write_seams.before_naming) g_file_write_seams.before_naming();
   if (way == TWriteWay::kUnnamed) {
-    if (int error = NameTheUnnamedFile()) return error;
+    NameTheUnnamedFile();
     way = TWriteWay::kNamed;  // from here on, a failure removes the name
   }
-  if (::close(file.release()) != 0) return errno;
+  if (::close(file.release()) != 0) Fail(kWrite, errno);
   // The file replaced is freed when its last reference goes, which the rename would be while it
   // holds the folder's lock; held here, it goes after the rename, and other saves into the folder
   // need not wait for its blocks to be given back.
   const FileDescriptor replaced(::open(target.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-  if (::rename(temporary.c_str(), target.c_str()) != 0) return errno;
+  if (::rename(temporary.c_str(), target.c_str()) != 0) Fail(kRename, errno);
   committed = true;
   SyncFolderOf(target);
-  return 0;
 }
 
 TAtomicFileWriter::TAtomicFileWriter(const std::string& path)
-    : path_(path), state_(std::make_unique<TState>()) {
-  if (const int error = state_->Open(path)) RaiseCreateError(path_, error);
+    : state_(std::make_unique<TState>(path)) {
+  state_->Open();
 }
 
 TAtomicFileWriter::~TAtomicFileWriter() = default;
 
-void TAtomicFileWriter::Write(std::string_view data) {
-  if (const int error = state_->Write(data)) RaiseCreateError(path_, error);
-}
+void TAtomicFileWriter::Write(std::string_view data) { state_->Write(data); }
 
-void TAtomicFileWriter::Commit() {
-  if (const int error = state_->Commit()) RaiseCreateError(path_, error);
-}
+void TAtomicFileWriter::Commit() { state_->Commit(); }
 
-int WriteFileAtomically(const std::string& path, std::string_view data) {
-  TAtomicFileWriter::TState file;
-  if (int error = file.Open(path)) return error;
-  if (int error = file.Write(data)) return error;
-  return file.Commit();
+void WriteFileAtomically(const std::string& path, std::string_view data) {
+  TAtomicFileWriter::TState file(path);
+  file.Open();
+  file.Write(data);
+  file.Commit();
 }
 
 TFileReader::TFileReader(const std::string& path) : path_(path), handle_(-1) {
   // Not blocking: opening a pipe must not wait for a writer. Reads of regular files never block.
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (file.get() < 0) throw FileOpenError(path, errno);
+  using enum TFileOperation;
+  if (file.get() < 0) throw FileOpenError(path, kOpen, errno);
   struct stat info {};
-  if (::fstat(file.get(), &info) != 0) throw FileOpenError(path, errno);
-  if (S_ISDIR(info.st_mode)) throw FileOpenError(path, EISDIR);
-  if (!S_ISREG(info.st_mode)) throw FileOpenError(path, EINVAL);  // may never end
+  if (::fstat(file.get(), &info) != 0) throw FileOpenError(path, kOpen, errno);
+  if (S_ISDIR(info.st_mode)) throw FileOpenError(path, kOpen, EISDIR);
+  if (!S_ISREG(info.st_mode)) throw FileOpenError(path, kOpen, EINVAL);  // may never end
   ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
   size_ = static_cast<std::uint64_t>(info.st_size);
   handle_ = file.release();
@@ -447,7 +425,7 @@ std::size_t TFileReader::Read(char* buffer, std::size_t size) {
     const ssize_t got = ::read(static_cast<int>(handle_), buffer + filled, size - filled);
     if (got < 0) {
       if (errno == EINTR) continue;
-      throw FileOpenError(path_, errno);
+      throw FileOpenError(path_, TFileOperation::kRead, errno);
     }
     if (got == 0) break;
     filled += static_cast<std::size_t>(got);
@@ -467,11 +445,12 @@ bool FolderTakesNewFiles(const std::string& path) {
          ::faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
-int MakeDirectories(const std::string& directory) {
+void MakeDirectories(const std::string& directory) {
   for (std::size_t slash = directory.find('/', 1);; slash = directory.find('/', slash + 1)) {
     const std::string part = directory.substr(0, slash);
-    if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return errno;
-    if (slash == std::string::npos) return 0;
+    if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+      RaiseCreateError(part, TFileOperation::kMakeFolder, errno);
+    if (slash == std::string::npos) return;
   }
 }
 

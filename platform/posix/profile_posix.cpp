@@ -1,5 +1,5 @@
 // The profile file on POSIX: reads take the file as it stands, since writes replace it by rename;
-// the writers' lock is flock on "<file>.lock", which is there only while a writer holds it.
+// the writers' lock is flock on the file itself.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -7,6 +7,7 @@
 
 #include <cerrno>
 
+#include "platform/posix/link_rule.h"
 #include "platform/profile_file.h"
 
 namespace routemill {
@@ -33,22 +34,28 @@ std::optional<std::string> ReadProfileFile(const std::string& file, bool) {
   return text;
 }
 
-// The lock file is opened for reading only (flock needs no more), so one left behind by another
-// user blocks nobody. The holder removes it before it lets go; so a locker that waited may hold a
-// file that is no longer there, and tries again until the path names the file it locked.
-TProfileWriteLock::TProfileWriteLock(const std::string& file) : lock_path_(file + ".lock") {
+// The lock is the profile file's own: flock on it, opened for reading only (flock needs no more),
+// made empty when it is missing. A writer replaces the file by another, so a locker that waited
+// may hold a file that is no longer the one at the path: it tries again until it holds that one.
+// The path is resolved by the link rule of written files first.
+TProfileWriteLock::TProfileWriteLock(const std::string& file) {
+  if (ResolveByLinkRule(file, lock_path_) != 0) return;
   for (;;) {
-    const int fd = ::open(lock_path_.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+    int fd = ::open(lock_path_.c_str(),
+                    O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    made_file_ = fd >= 0;
+    if (fd < 0 && errno == EEXIST)
+      fd = ::open(lock_path_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return;
     int locked = 0;
     while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
     }
     struct stat held {}, named{};
-    if (locked != 0 || ::fstat(fd, &held) != 0) {
+    if (locked != 0 || ::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
       ::close(fd);
       return;
     }
-    if (::stat(lock_path_.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
+    if (::lstat(lock_path_.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
         named.st_ino == held.st_ino) {
       handle_ = fd;
       return;
@@ -57,10 +64,15 @@ TProfileWriteLock::TProfileWriteLock(const std::string& file) : lock_path_(file 
   }
 }
 
+void TProfileWriteLock::RemoveFileMadeForTheLock() {
+  struct stat held {};
+  if (!Held() || !made_file_ || ::fstat(static_cast<int>(handle_), &held) != 0) return;
+  if (held.st_size == 0) ::unlink(lock_path_.c_str());
+  made_file_ = false;
+}
+
 TProfileWriteLock::~TProfileWriteLock() {
-  if (!Held()) return;
-  ::unlink(lock_path_.c_str());
-  ::close(static_cast<int>(handle_));  // closing releases the lock
+  if (Held()) ::close(static_cast<int>(handle_));  // closing releases the lock
 }
 
 }  // namespace routemill

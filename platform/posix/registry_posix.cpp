@@ -129,7 +129,13 @@ class RegFileRegistry final : public RegistryApi {
   }
 
   bool Save(const RegistryKeyNode& root) const {
-    return MakeDirectories(directory_) == 0 && WriteFileAtomically(file_, FormatRegFile(root)) == 0;
+    try {
+      MakeDirectories(directory_);
+      WriteFileAtomically(file_, FormatRegFile(root));
+    } catch (const EFileError&) {
+      return false;  // the registry's calls answer with a status, as the system's do
+    }
+    return true;
   }
 
   // The key a handle stands for; nothing when it is not open or was deleted meanwhile.

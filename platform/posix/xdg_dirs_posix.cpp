@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "platform/file_io.h"
+#include "platform/path_parts.h"
 #include "platform/settings_folder.h"
 #include "platform/xdg_dirs.h"
 
@@ -32,5 +34,19 @@ std::string XdgDataHome() { return BaseDirectory("XDG_DATA_HOME", "/.local/share
 std::string ProgramConfigFolder() { return XdgConfigHome() + "/routemill"; }
 
 std::optional<std::string> UserSettingsFolder() { return ProgramConfigFolder() + "/"; }
+
+std::optional<std::string> InstalledFaceModulePath(const std::string& executable_path) {
+  return std::string(DirectoryPart(executable_path)) + ROUTEMILL_FACE_DIR_FROM_PROGRAM +
+         ROUTEMILL_FACE_MODULE;
+}
+
+std::optional<std::string> FaceModuleBesidePath(const std::string& executable_path) {
+  return std::string(DirectoryPart(executable_path)) + ROUTEMILL_FACE_MODULE;
+}
+
+bool IsInstalledProgram(const std::string& executable_path) {
+  return !RegularFileExists(*FaceModuleBesidePath(executable_path)) &&
+         RegularFileExists(*InstalledFaceModulePath(executable_path));
+}
 
 }  // namespace routemill

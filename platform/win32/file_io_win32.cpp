@@ -151,53 +151,27 @@ std::string SystemErrorText(int error_code) {
     case kDiskQuotaExceeded:
       return FileErrorReasonText(kQuotaExceeded);
     default: {
-      wchar_t* text = nullptr;
-      const DWORD length =
-          ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                               FORMAT_MESSAGE_IGNORE_INSERTS,
-                           nullptr, static_cast<DWORD>(error_code), 0,
-                           reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-      std::string reason = length ? Narrow(std::wstring_view(text, length))
-                                  : "Systemfehler " + std::to_string(error_code);
-      ::LocalFree(text);
-      return WithoutFinalFullStop(std::move(reason));
+      const std::string reason = SystemReason(error_code);
+      return reason.empty() ? "Systemfehler " + std::to_string(error_code) : reason;
     }
   }
 }
 
-std::FILE* OpenScratchFile() {
-  std::wstring folder(MAX_PATH + 1, L'\0');
-  folder.resize(::GetTempPathW(static_cast<DWORD>(folder.size()), folder.data()));
-  if (folder.empty() || folder.size() > MAX_PATH) {
-    errno = ENOENT;
-    return nullptr;
-  }
-  // To go when closed, also when the program is ended from outside.
-  std::wstring name;
-  const HANDLE scratch =
-      CreateTemporaryFile(folder, name, GENERIC_READ | GENERIC_WRITE,
-                          FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE);
-  if (scratch == INVALID_HANDLE_VALUE) {
-    errno = EACCES;
-    return nullptr;
-  }
-  const int descriptor =
-      ::_open_osfhandle(reinterpret_cast<std::intptr_t>(scratch), _O_RDWR | _O_BINARY);
-  if (descriptor < 0) {
-    ::CloseHandle(scratch);
-    return nullptr;
-  }
-  std::FILE* stream = ::_fdopen(descriptor, "w+b");
-  if (stream == nullptr) ::_close(descriptor);
-  return stream;
-}
-
-int SeekFromStart(std::FILE* stream, std::uint64_t offset) {
-  return ::_fseeki64(stream, static_cast<__int64>(offset), SEEK_SET);
+std::string SystemReason(int error_code) {
+  wchar_t* text = nullptr;
+  const DWORD length = ::FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, static_cast<DWORD>(error_code), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::string reason = length ? Narrow(std::wstring_view(text, length)) : std::string();
+  ::LocalFree(text);
+  return WithoutFinalFullStop(std::move(reason));
 }
 
 TFileBytes ReadFileBytes(const std::string& path) {
-  auto fail = [&](int error) { return FileOpenError(path, error); };
+  using enum TFileOperation;
+  auto fail = [&](int error, TFileOperation operation = kOpen) {
+    return FileOpenError(path, operation, error);
+  };
   // Others may read the file meanwhile, but not write it.
   FileHandle file(::CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -223,7 +197,8 @@ TFileBytes ReadFileBytes(const std::string& path) {
     }
     const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(capacity - filled, 1u << 30));
     DWORD got = 0;
-    if (!::ReadFile(file.get(), data.get() + filled, chunk, &got, nullptr)) throw fail(LastError());
+    if (!::ReadFile(file.get(), data.get() + filled, chunk, &got, nullptr))
+      throw fail(LastError(), kRead);
     if (got == 0) break;
     filled += got;
   }
@@ -235,6 +210,8 @@ std::string ReadWholeFile(const std::string& path) {
 }
 
 struct TAtomicFileWriter::TState {
+  explicit TState(const std::string& named) : path(named) {}
+  std::string path;  // as the caller named it, for the errors
   std::wstring target;
   std::wstring temporary;  // empty when the target is written in place
   FileHandle file{INVALID_HANDLE_VALUE};
@@ -263,62 +240,71 @@ struct TAtomicFileWriter::TState {
     const std::lock_guard lock(files.mutex);
     files.names.erase(temporary);
   }
-  int Open(const std::string& path);
-  int Write(std::string_view data) { return WriteAll(file.get(), data); }
-  int Commit();
+  // Each step raises EFCreateError for path.
+  void Open();
+  void Write(std::string_view data) {
+    if (const int error = WriteAll(file.get(), data)) Fail(TFileOperation::kWrite, error);
+  }
+  void Commit();
+
+ private:
+  [[noreturn]] void Fail(TFileOperation operation, int error_code) const {
+    RaiseCreateError(path, operation, error_code);
+  }
 };
 
-int TAtomicFileWriter::TState::Open(const std::string& path) {
+void TAtomicFileWriter::TState::Open() {
+  using enum TFileOperation;
   target = LongForm(FullWidePath(Wide(path)));
   attributes = ::GetFileAttributesW(target.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES) {
     // A folder, a device or a read-only file is never replaced.
     if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) {
-      return ERROR_ACCESS_DENIED;
+      Fail(kCreate, ERROR_ACCESS_DENIED);
     }
-    if (attributes & FILE_ATTRIBUTE_DEVICE) return ERROR_INVALID_PARAMETER;
+    if (attributes & FILE_ATTRIBUTE_DEVICE) Fail(kCreate, ERROR_INVALID_PARAMETER);
   }
   const std::wstring folder = target.substr(0, target.find_last_of(L"\\/") + 1);
   file = FileHandle(CreateTemporaryFile(folder, temporary));
   if (file.valid()) {
-    if (Remember()) return 0;
+    if (Remember()) return;
     file.Close();  // the program is ending: the file goes at once
     ::DeleteFileW(temporary.c_str());
     temporary.clear();
-    return ERROR_OPERATION_ABORTED;
+    Fail(kCreate, ERROR_OPERATION_ABORTED);
   }
   const int not_created = LastError();
   temporary.clear();
   // No file can be created in the folder, but the target may be written: as a plain program
   // does, it is written in place (a failure may leave it cut short).
   if (not_created != ERROR_ACCESS_DENIED || attributes == INVALID_FILE_ATTRIBUTES) {
-    return not_created;
+    Fail(kCreate, not_created);
   }
   file = FileHandle(::CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
-  return file.valid() ? 0 : LastError();
+  if (!file.valid()) Fail(kCreate, LastError());
 }
 
-int TAtomicFileWriter::TState::Commit() {
-  if (!::FlushFileBuffers(file.get())) return LastError();
-  if (const int closed = file.Close()) return closed;
+void TAtomicFileWriter::TState::Commit() {
+  using enum TFileOperation;
+  if (!::FlushFileBuffers(file.get())) Fail(kWrite, LastError());
+  if (const int closed = file.Close()) Fail(kWrite, closed);
   if (temporary.empty()) {
     committed = true;
-    return 0;
+    return;
   }
   // The replacement takes over the attributes of the file it replaces (hidden, for instance).
   if (attributes != INVALID_FILE_ATTRIBUTES &&
       !::SetFileAttributesW(temporary.c_str(), attributes)) {
-    return LastError();
+    Fail(kWrite, LastError());
   }
   // Renaming fails while another program has the target open: then it stays as it was.
   if (!::MoveFileExW(temporary.c_str(), target.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    return LastError();
+    Fail(kRename, LastError());
   }
   committed = true;
   Forget();
-  return 0;
 }
 
 void RemoveUnfinishedFiles() {
@@ -331,35 +317,33 @@ void RemoveUnfinishedFiles() {
 }
 
 TAtomicFileWriter::TAtomicFileWriter(const std::string& path)
-    : path_(path), state_(std::make_unique<TState>()) {
-  if (const int error = state_->Open(path)) RaiseCreateError(path_, error);
+    : state_(std::make_unique<TState>(path)) {
+  state_->Open();
 }
 
 TAtomicFileWriter::~TAtomicFileWriter() = default;
 
-void TAtomicFileWriter::Write(std::string_view data) {
-  if (const int error = state_->Write(data)) RaiseCreateError(path_, error);
-}
+void TAtomicFileWriter::Write(std::string_view data) { state_->Write(data); }
 
-void TAtomicFileWriter::Commit() {
-  if (const int error = state_->Commit()) RaiseCreateError(path_, error);
-}
+void TAtomicFileWriter::Commit() { state_->Commit(); }
 
-int WriteFileAtomically(const std::string& path, std::string_view data) {
-  TAtomicFileWriter::TState file;
-  if (int error = file.Open(path)) return error;
-  if (int error = file.Write(data)) return error;
-  return file.Commit();
+void WriteFileAtomically(const std::string& path, std::string_view data) {
+  TAtomicFileWriter::TState file(path);
+  file.Open();
+  file.Write(data);
+  file.Commit();
 }
 
 TFileReader::TFileReader(const std::string& path) : path_(path), handle_(-1) {
   // Others may read the file meanwhile, but not write it.
   FileHandle file(::CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                 OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-  if (!file.valid()) throw FileOpenError(path, LastError());
-  if (::GetFileType(file.get()) != FILE_TYPE_DISK) throw FileOpenError(path, ERROR_INVALID_PARAMETER);
+  using enum TFileOperation;
+  if (!file.valid()) throw FileOpenError(path, kOpen, LastError());
+  if (::GetFileType(file.get()) != FILE_TYPE_DISK)
+    throw FileOpenError(path, kOpen, ERROR_INVALID_PARAMETER);
   LARGE_INTEGER size{};
-  if (!::GetFileSizeEx(file.get(), &size)) throw FileOpenError(path, LastError());
+  if (!::GetFileSizeEx(file.get(), &size)) throw FileOpenError(path, kOpen, LastError());
   size_ = static_cast<std::uint64_t>(size.QuadPart);
   handle_ = reinterpret_cast<std::intptr_t>(file.Release());
 }
@@ -372,7 +356,7 @@ std::size_t TFileReader::Read(char* buffer, std::size_t size) {
     const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size - filled, 1u << 30));
     DWORD got = 0;
     if (!::ReadFile(reinterpret_cast<HANDLE>(handle_), buffer + filled, chunk, &got, nullptr))
-      throw FileOpenError(path_, LastError());
+      throw FileOpenError(path_, TFileOperation::kRead, LastError());
     if (got == 0) break;
     filled += got;
   }
@@ -421,10 +405,11 @@ int MakeWideDirectories(const std::wstring& path) {
 
 }  // namespace
 
-int MakeDirectories(const std::string& directory) {
+void MakeDirectories(const std::string& directory) {
   std::wstring path = LongForm(FullWidePath(Wide(directory)));
   while (path.size() > 1 && (path.back() == L'\\' || path.back() == L'/')) path.pop_back();
-  return MakeWideDirectories(path);
+  if (const int error = MakeWideDirectories(path))
+    RaiseCreateError(directory, TFileOperation::kMakeFolder, error);
 }
 
 namespace {

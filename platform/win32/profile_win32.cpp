@@ -1,11 +1,14 @@
-// The profile file on Windows. The writers' lock is LockFileEx on "<file>.lock". A lock does not
-// keep other handles from reading or writing, but a reader's open handle makes the replacement
-// of the file fail; so readers hold the lock file's shared lock while they read, and a writer's
-// exclusive lock waits for them.
+// The profile file on Windows. The writers' lock is a named mutex of the user's session, named
+// after the file's full path, so no lock file is left beside the profile file. A lock would not
+// keep other handles from reading the file, but a reader's open handle makes the replacement of
+// the file fail; so readers hold the same mutex while they read.
 #include <windows.h>
 
+#include <cstdint>
+#include <cwchar>
 #include <utility>
 
+#include "platform/file_io.h"
 #include "platform/profile_file.h"
 #include "platform/win32/codepage_win32.h"
 #include "platform/win32/wide_text.h"
@@ -13,28 +16,41 @@
 namespace routemill {
 namespace {
 
-class LockFile {
+// "Local\routemill-profile-<hash>": the full path in capitals (Windows names do not count letter
+// case), hashed, since a mutex name may hold no "\\" and only so many characters.
+std::wstring MutexName(const std::string& file) {
+  std::wstring path = Wide(FullPath(file));
+  ::CharUpperBuffW(path.data(), static_cast<DWORD>(path.size()));
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (const wchar_t c : path) {
+    hash = (hash ^ static_cast<std::uint16_t>(c)) * 1099511628211ull;
+  }
+  wchar_t name[64];
+  std::swprintf(name, 64, L"Local\\routemill-profile-%016llx",
+                static_cast<unsigned long long>(hash));
+  return name;
+}
+
+class ProfileMutex {
  public:
-  // Opens the lock file (made when create is set) for reading, which is all LockFileEx needs, and
-  // waits for its lock.
-  LockFile(const std::string& file, bool create, bool exclusive)
-      : handle_(::CreateFileW(Wide(file + ".lock").c_str(), GENERIC_READ,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              create ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                              nullptr)) {
-    if (handle_ == INVALID_HANDLE_VALUE) return;
-    OVERLAPPED whole_file{};
-    if (!::LockFileEx(handle_, exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0, 0, MAXDWORD, MAXDWORD,
-                      &whole_file)) {
-      ::CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE));
+  // Waits for the mutex of the file; a holder that ended without letting go gives it up.
+  explicit ProfileMutex(const std::string& file)
+      : handle_(::CreateMutexW(nullptr, FALSE, MutexName(file).c_str())) {
+    if (handle_ == nullptr) return;
+    const DWORD waited = ::WaitForSingleObject(handle_, INFINITE);
+    if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
+      ::CloseHandle(std::exchange(handle_, nullptr));
     }
   }
-  LockFile(const LockFile&) = delete;
-  LockFile& operator=(const LockFile&) = delete;
-  ~LockFile() {
-    if (handle_ != INVALID_HANDLE_VALUE) ::CloseHandle(handle_);  // closing releases the lock
+  ProfileMutex(const ProfileMutex&) = delete;
+  ProfileMutex& operator=(const ProfileMutex&) = delete;
+  ~ProfileMutex() { Release(handle_); }
+  HANDLE release() { return std::exchange(handle_, nullptr); }
+  static void Release(HANDLE handle) {
+    if (handle == nullptr) return;
+    ::ReleaseMutex(handle);
+    ::CloseHandle(handle);
   }
-  HANDLE release() { return std::exchange(handle_, INVALID_HANDLE_VALUE); }
 
  private:
   HANDLE handle_;
@@ -71,19 +87,20 @@ std::optional<std::string> ReadText(const std::string& file) {
 
 std::optional<std::string> ReadProfileFile(const std::string& file, bool holding_write_lock) {
   if (holding_write_lock) return ReadText(file);
-  // No lock file yet: no writer has ever been at work here.
-  const LockFile shared(file, false, false);
+  const ProfileMutex readers_too(file);
   return ReadText(file);
 }
 
-TProfileWriteLock::TProfileWriteLock(const std::string& file) {
-  LockFile lock(file, true, true);
+TProfileWriteLock::TProfileWriteLock(const std::string& file) : lock_path_(file) {
+  ProfileMutex lock(file);
   const HANDLE handle = lock.release();
-  if (handle != INVALID_HANDLE_VALUE) handle_ = reinterpret_cast<std::intptr_t>(handle);
+  if (handle != nullptr) handle_ = reinterpret_cast<std::intptr_t>(handle);
 }
 
+void TProfileWriteLock::RemoveFileMadeForTheLock() {}  // the mutex makes no file
+
 TProfileWriteLock::~TProfileWriteLock() {
-  if (Held()) ::CloseHandle(reinterpret_cast<HANDLE>(handle_));
+  if (Held()) ProfileMutex::Release(reinterpret_cast<HANDLE>(handle_));
 }
 
 }  // namespace routemill

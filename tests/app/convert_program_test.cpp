@@ -2,9 +2,13 @@
 // beside the settings file of the window program, converting copies of the fixture tracks.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -41,7 +45,10 @@ std::vector<std::string> SplitCrLf(const std::string& text) {
 
 class ConverterTest : public ::testing::Test {
  protected:
-  void SetUp() override { fs::copy_file(ROUTEMILL_CONVERTER, folder_.Path("routemill-convert")); }
+  void SetUp() override {
+    fs::copy_file(ROUTEMILL_CONVERTER, folder_.Path("routemill-convert"));
+    fs::copy_file(ROUTEMILL_FORMATS_MODULE, folder_.Path("routemill-formats.so"));
+  }
 
   std::string Path(const std::string& name) const { return folder_.Path(name); }
 
@@ -60,13 +67,13 @@ class ConverterTest : public ::testing::Test {
   }
   bool Exists(const std::string& name) const { return fs::exists(Path(name)); }
 
-  testing::ProgramRun Convert(std::vector<std::string> arguments, bool terminal = false) const {
+  testing::ProgramRun Convert(std::vector<std::string> arguments, bool terminal = false,
+                              std::vector<std::pair<std::string, std::string>> environment = {})
+      const {
     arguments.insert(arguments.begin(), Path("routemill-convert"));
-    return testing::RunProgram(
-        {arguments,
-         folder_.Root().string(),
-         {{"XDG_CONFIG_HOME", Path("config")}, {"XDG_DATA_HOME", Path("data")}},
-         terminal});
+    environment.insert(environment.end(), {{"XDG_CONFIG_HOME", Path("config")},
+                                           {"XDG_DATA_HOME", Path("data")}});
+    return testing::RunProgram({arguments, folder_.Root().string(), environment, terminal});
   }
 
   testing::TempDir folder_{"routemill convert-"};
@@ -97,7 +104,7 @@ TEST_F(ConverterTest, AFailingTrackGivesStatusOneAndTheOthersAreConverted) {
       {{"missing.trk", kShortTrack}, "missing.trk", "Input File doesn't exist."},
       {{"-o", "no-folder/out.kml", kShortTrack},
        kShortTrack,
-       "Datei \"" + Path("no-folder/out.kml") + "\" kann nicht erstellt werden."},
+       "cannot create 'no-folder/out.kml': "},
       {{"-o", "same.trk", "same.trk"}, "same.trk", "Output File is the Input File."},
       {{"empty-folder", kShortTrack}, "empty-folder", "holds no track files"},
   };
@@ -112,6 +119,61 @@ TEST_F(ConverterTest, AFailingTrackGivesStatusOneAndTheOthersAreConverted) {
     EXPECT_THAT(run.out, IsEmpty());
   }
   EXPECT_EQ(Read("same.trk"), Read(kShortTrack)) << "the track was written over";
+}
+
+// A German locale for the converter, built into a throw-away folder (LOCPATH); none where it
+// cannot be built.
+std::optional<std::vector<std::pair<std::string, std::string>>> GermanLocale(
+    const testing::TempDir& folder) {
+  const std::string command =
+      "localedef -i de_DE -f UTF-8 '" + folder.Path("de_DE.UTF-8") + "' >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0) return std::nullopt;
+  return {{{"LOCPATH", folder.Root().string()}, {"LC_ALL", "de_DE.UTF-8"}}};
+}
+
+// File errors are worded in English, with the system's own reason in the user's language, and
+// name the files as they were given.
+TEST_F(ConverterTest, FileErrorsAreInEnglishWithTheSystemsReasonInTheUsersLanguage) {
+  AddTrack("a.trk");
+  fs::create_directory(Path("locked"));
+  const testing::LockedFolder locked(Path("locked"));
+  struct Reason {
+    std::string c, german;
+  };
+  struct Case {
+    const char* what;
+    std::string output, words;
+    std::vector<Reason> reasons;  // any of them
+  };
+  std::vector<Case> cases = {
+      {"a missing folder", "out/a.kml", "cannot create 'out/a.kml'",
+       {{"No such file or directory", "Datei oder Verzeichnis nicht gefunden"}}},
+      {"a device as the output", "/dev/full", "cannot create '/dev/full'",
+       {{"Invalid argument", "Das Argument ist ung\xC3\xBCltig"}}},
+  };
+  if (locked.Locked()) {
+    cases.push_back({"no access", "locked/a.kml", "cannot create 'locked/a.kml'",
+                     {{"Operation not permitted", "Die Operation ist nicht erlaubt"},
+                      {"Permission denied", "Keine Berechtigung"}}});
+  }
+  const testing::TempDir locales("routemill-locales-");
+  const auto german = GermanLocale(locales);
+  for (const bool in_german : {false, true}) {
+    if (in_german && !german) continue;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (in_german ? " in German" : " in C"));
+      const testing::ProgramRun run = Convert(
+          {"-o", c.output, "a.trk"}, false,
+          in_german ? *german : std::vector<std::pair<std::string, std::string>>{{"LC_ALL", "C"}});
+      EXPECT_EQ(run.exit_status, 1);
+      const std::string start = "routemill-convert: a.trk: " + c.words + ": ";
+      EXPECT_TRUE(std::ranges::any_of(c.reasons, [&](const Reason& reason) {
+        return run.err == start + (in_german ? reason.german : reason.c) +
+                              "\nroutemill-convert: 1 of 1 tracks failed\n";
+      })) << run.err;
+    }
+  }
+  if (!german) GTEST_SKIP() << "no German locale can be built here";
 }
 
 TEST_F(ConverterTest, AUsageErrorGivesStatusTwoAndConvertsNothing) {
@@ -138,6 +200,87 @@ TEST_F(ConverterTest, AUsageErrorGivesStatusTwoAndConvertsNothing) {
   }
   EXPECT_FALSE(Exists("track20080703_173036.kml"));
   EXPECT_FALSE(Exists("one.kml"));
+}
+
+// A missing output folder is one usage error, not one error per track.
+TEST_F(ConverterTest, AMissingOutputFolderIsNamedOnce) {
+  AddTrack("a.trk");
+  AddTrack("b.trk");
+  AddTrack("c.trk");
+  Write("file", "");
+  struct Case {
+    const char* output;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"missing/", "routemill-convert: --output: the folder 'missing/' does not exist\n"},
+      {"file/", "routemill-convert: --output: the folder 'file/' is not a folder\n"},
+  };
+  for (const Case& c : cases) {
+    const testing::ProgramRun run = Convert({"-o", c.output, "a.trk", "b.trk", "c.trk"});
+    EXPECT_EQ(run.exit_status, 2);
+    EXPECT_EQ(run.err, c.message);
+  }
+}
+
+TEST_F(ConverterTest, AFifoIsNoRegularFile) {
+  ASSERT_EQ(::mkfifo(Path("pipe.trk").c_str(), 0600), 0);
+  const testing::ProgramRun run = Convert({"pipe.trk"});
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_THAT(run.err, HasSubstr("routemill-convert: pipe.trk: It is not a regular file.\n"));
+}
+
+// Other programs write *.trk files too: one without a single track record is refused and nothing
+// is written for it; an empty track gives the window's empty document.
+TEST_F(ConverterTest, AFileWithoutATrackRecordIsNoTrackLog) {
+  Write("passwd.trk", "root:x:0:0:root:/root:/bin/bash\nuser:x:1000:1000::/home/user:/bin/sh\n");
+  Write("blank.trk", "\r\n\r\n");
+  Write("last.trk", "header\r\n1, 100000, 8.100000, 50.100000, 120.5, 36, 7, 1.25, 9");
+  Write("empty.trk", "");
+  struct Case {
+    const char* track;
+    const char* output;
+    int exit_status;
+  };
+  const Case cases[] = {
+      {"passwd.trk", "passwd.kml", 1},
+      {"blank.trk", "blank.kml", 1},
+      {"last.trk", "last.kml", 0},  // a record on the last line, without a line break
+      {"empty.trk", "empty.kml", 0},
+  };
+  for (const Case& c : cases) {
+    const testing::ProgramRun run = Convert({c.track});
+    EXPECT_EQ(run.exit_status, c.exit_status) << c.track;
+    EXPECT_EQ(Exists(c.output), c.exit_status == 0) << c.track;
+    if (c.exit_status != 0) {
+      EXPECT_THAT(run.err, HasSubstr(std::string(c.track) + ": It is not a GoPal track log"));
+    }
+  }
+  // The window's program writes the same for the empty track.
+  const std::string empty_document = Read("empty.kml");
+  fs::copy_file(ROUTEMILL_EXECUTABLE, Path("routemill"));
+  fs::copy_file(ROUTEMILL_QT_FACE, Path("routemill-qt.so"));
+  fs::remove(Path("empty.kml"));
+  const testing::ProgramRun window =
+      testing::RunProgram({{Path("routemill"), "auto", Path("empty.trk")},
+                           folder_.Root().string(),
+                           {{"XDG_CONFIG_HOME", Path("config")},
+                            {"XDG_DATA_HOME", Path("data")},
+                            {"ROUTEMILL_TEST_LOG", Path("window.log")}}});
+  ASSERT_EQ(window.exit_status, 0);
+  EXPECT_EQ(Read("empty.kml"), empty_document);
+}
+
+// The summaries of -v that cannot be written are an error.
+TEST_F(ConverterTest, AFailedWriteToStdoutIsAnError) {
+  AddTrack(kShortTrack);
+  const testing::ProgramRun run = testing::RunProgram(
+      {{"/bin/sh", "-c", "exec \"$0\" -v \"$1\" >/dev/full", Path("routemill-convert"),
+        kShortTrack},
+       folder_.Root().string(),
+       {{"XDG_CONFIG_HOME", Path("config")}}});
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(run.err, "routemill-convert: cannot write to stdout: No space left on device\n");
 }
 
 TEST_F(ConverterTest, HelpAndVersionGoToStdoutWithStatusZero) {
@@ -197,18 +340,52 @@ TEST_F(ConverterTest, NoClobberLeavesAnExistingOutputAndReportsIt) {
   Write("track20080703_173036.kml", "kept");
   const testing::ProgramRun run = Convert({"--no-clobber", kShortTrack, "new.trk"});
   EXPECT_EQ(run.exit_status, 0);
-  EXPECT_THAT(run.err, HasSubstr(std::string(kShortTrack) + ": skipped, " +
-                                 "track20080703_173036.kml exists"));
+  EXPECT_THAT(run.err, IsEmpty()) << "skipped tracks are named with -v only";
   EXPECT_EQ(Read("track20080703_173036.kml"), "kept");
   EXPECT_THAT(Read("new.kml"), HasSubstr("</kml>"));
 
-  const testing::ProgramRun quiet = Convert({"--no-clobber", "--quiet", kShortTrack});
-  EXPECT_EQ(quiet.exit_status, 0);
-  EXPECT_THAT(quiet.err, IsEmpty());
+  const testing::ProgramRun verbose = Convert({"--no-clobber", "-v", kShortTrack});
+  EXPECT_EQ(verbose.exit_status, 0);
+  EXPECT_THAT(verbose.err, HasSubstr(std::string(kShortTrack) + ": skipped, " +
+                                     "track20080703_173036.kml exists"));
 
   const testing::ProgramRun replacing = Convert({kShortTrack});
   EXPECT_EQ(replacing.exit_status, 0);
   EXPECT_THAT(Read("track20080703_173036.kml"), HasSubstr("</kml>"));
+}
+
+// A name could talk to the terminal: set its title, erase lines, forge whole message lines. Every
+// name the converter prints is quoted the way the shell reads it back; nothing else is printed
+// but the line breaks of its messages.
+TEST_F(ConverterTest, NamesThatCouldTalkToTheTerminalArePrintedQuoted) {
+  const std::string evil = "evil\x1b]0;PWNED\a\x1b[1A\x1b[2K\rok\t\nrm\xff";
+  const std::string quoted =
+      "'evil'$'\\033'']0;PWNED'$'\\a\\033''[1A'$'\\033''[2K'$'\\r''ok'$'\\t\\n''rm'$'\\377'";
+  AddTrack(evil + ".trk");
+  const auto holds_no_control = [](const std::string& text) {
+    return std::ranges::none_of(text, [](char c) {
+      const auto byte = static_cast<unsigned char>(c);
+      return (byte < 0x20 && byte != '\n') || byte == 0x7f;
+    });
+  };
+  const testing::ProgramRun verbose = Convert({"-v", evil + ".trk"});
+  EXPECT_EQ(verbose.exit_status, 0) << verbose.err;
+  EXPECT_THAT(verbose.out, StartsWith(quoted + "'.trk' -> " + quoted + "'.kml': 41 lines read"));
+  const testing::ProgramRun skipped = Convert({"-n", "-v", evil + ".trk"});
+  EXPECT_THAT(skipped.err, HasSubstr(": skipped, "));
+  const testing::ProgramRun missing = Convert({evil + "-missing.trk"});
+  EXPECT_THAT(missing.err, HasSubstr("Input File doesn't exist."));
+  fs::create_directory(Path(evil));
+  const testing::ProgramRun unwritable = Convert({"-o", evil + "/no/out.kml", evil + ".trk"});
+  EXPECT_THAT(unwritable.err,
+              HasSubstr(": cannot create 'evil'$'\\033'']0;PWNED'$'\\a\\033''[1A'$'\\033''[2K'"
+                        "$'\\r''ok'$'\\t\\n''rm'$'\\377''/no/out.kml': "));
+  for (const testing::ProgramRun* run : {&verbose, &skipped, &missing, &unwritable}) {
+    EXPECT_TRUE(holds_no_control(run->out) && holds_no_control(run->err))
+        << run->out << run->err;
+    EXPECT_EQ(std::ranges::count(run->out + run->err, '\n'),
+              run == &verbose ? 1 : (run == &skipped ? 1 : 2));
+  }
 }
 
 TEST_F(ConverterTest, TheOptionsReachTheDocument) {
@@ -261,6 +438,48 @@ TEST_F(ConverterTest, TheExtrasReachTheConversion) {
   }
 }
 
+// The dynamic loader's report of the files it loads (LD_DEBUG=files) shows that the formats
+// module and the libraries of its writers (KMZ: libzip, GPX: libxml2) are loaded only for a
+// format of the module.
+TEST_F(ConverterTest, AConversionLoadsTheLibrariesOfItsFormatOnly) {
+  AddTrack(kShortTrack);
+  const std::pair<const char*, bool> formats_loading_the_module[] = {
+      {"kml", false}, {"kmz", true}, {"gpx", true}};
+  for (const auto& [format, module] : formats_loading_the_module) {
+    SCOPED_TRACE(format);
+    const testing::ProgramRun run =
+        testing::RunProgram({{Path("routemill-convert"), "--format", format, kShortTrack},
+                             folder_.Root().string(),
+                             {{"XDG_CONFIG_HOME", Path("config")}, {"LD_DEBUG", "files"}}});
+    ASSERT_EQ(run.exit_status, 0) << run.err;
+    ASSERT_THAT(run.err, HasSubstr("file=libstdc++.so")) << "the loader did not report";
+    for (const char* file : {"routemill-formats.so", "libzip.so", "libxml2.so"}) {
+      const bool loaded = run.err.find(std::string("file=") + file) != std::string::npos ||
+                          run.err.find(std::string("/") + file) != std::string::npos;
+      EXPECT_EQ(loaded, module) << file;
+    }
+  }
+}
+
+// Without its module the converter still writes KML; a track asked for in a format of the module
+// fails with the reason, the others are tried all the same.
+TEST_F(ConverterTest, WithoutTheFormatsModuleOnlyItsFormatsFail) {
+  fs::remove(Path("routemill-formats.so"));
+  AddTrack(kShortTrack);
+  AddTrack(kNullTrack, kNullTrack);
+  const testing::ProgramRun kmz = Convert({"--format", "kmz", kShortTrack, kNullTrack});
+  EXPECT_EQ(kmz.exit_status, 1);
+  for (const char* track : {kShortTrack, kNullTrack}) {
+    EXPECT_THAT(kmz.err, HasSubstr(std::string("routemill-convert: ") + track +
+                                   ": KMZ is written by a module that cannot be loaded: "));
+  }
+  EXPECT_THAT(kmz.err, AllOf(HasSubstr("routemill-formats.so"), HasSubstr("2 of ")));
+  EXPECT_FALSE(Exists("track20080703_173036.kmz"));
+  const testing::ProgramRun kml = Convert({kShortTrack});
+  EXPECT_EQ(kml.exit_status, 0) << kml.err;
+  EXPECT_THAT(Read("track20080703_173036.kml"), EndsWith("</kml>\r\n"));
+}
+
 TEST_F(ConverterTest, AColourIsANameOfTheListAHexTripletOrAStoredNumber) {
   AddTrack(kShortTrack);
   struct Case {
@@ -275,6 +494,9 @@ TEST_F(ConverterTest, AColourIsANameOfTheListAHexTripletOrAStoredNumber) {
       {"$FF", "FF0000FF"},
       {"-16777201", "FFF0F0F0"},
       {"Schalterfläche", "FFF0F0F0"},
+      {"Red", "FF0000FF"},
+      {"dark BLUE", "FF800000"},
+      {"button FACE", "FFF0F0F0"},
   };
   for (const Case& c : cases) {
     const testing::ProgramRun run = Convert({"--color", c.argument, "-o", "out.kml", kShortTrack});
@@ -333,8 +555,8 @@ TEST_F(ConverterTest, SettingsComeFromTheWindowsFileAnotherFileOrTheDefaults) {
             "[regexp]\nfilexpr=^(.*)\\.trk\nfilecon=$1-window.kml\n");
   EXPECT_EQ(Read("other.ini"), "[googleearth]\ndirname=Other\neah=1\n");
   EXPECT_THAT(folder_.Entries(),
-              ElementsAre("maps", "other.ini", "routemill-convert", "routemill.ini",
-                          "track20080703_173036.kml", "track20080703_173036.trk"));
+              ElementsAre("maps", "other.ini", "routemill-convert", "routemill-formats.so",
+                          "routemill.ini", "track20080703_173036.kml", "track20080703_173036.trk"));
 }
 
 // Installed in a folder that takes no new files, the window keeps its settings in the user's

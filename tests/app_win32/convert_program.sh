@@ -5,6 +5,8 @@
 #   the settings of the routemill.ini beside it and without, writes exactly the bytes of the Linux
 #   converter (KMZ: the same doc.kml and entries); the settings file, in the system's code page,
 #   is read as the window reads it.
+# case "same-output-extras": the same for GeoJSON, --simplify and --describe; and --merge with
+#   the figures of --summary.
 # case "wildcards": patterns are expanded in name order, letter case ignored; a pattern without a
 #   match is an error for that argument alone.
 # case "unicode-name": a track named in letters outside code page 1252 converts, its name whole in
@@ -54,6 +56,10 @@ write_settings() {  # write_settings <file> <encoding>
 setup_sides() {
   mkdir -p "$work/linux" "$work/windows"
   cp "$linux" "$work/linux/routemill-convert"
+  # The Linux converter's KMZ and GPX writers lie in a module beside it.
+  if [ -f "$(dirname "$linux")/routemill-formats.so" ]; then
+    cp "$(dirname "$linux")/routemill-formats.so" "$work/linux/"
+  fi
   cp "$exe" "$work/windows/routemill-convert.exe"
 }
 
@@ -79,8 +85,9 @@ same_outputs() {
   done < <(ls "$a")
 }
 
-case $case in
-same-output)
+# prepare_comparison: both converters, the tracks (the fixtures and a generated one) and the
+# settings beside each converter; skipped without a Linux converter.
+prepare_comparison() {
   [ -x "$linux" ] || { echo "no Linux converter at $linux to compare with"; exit 77; }
   setup_sides
   mkdir -p "$work/tracks"
@@ -88,23 +95,14 @@ same-output)
   generate_track "$work/tracks/track20090315_074213.trk" 5000
   write_settings "$work/linux/routemill.ini" UTF-8
   write_settings "$work/windows/routemill.ini" CP1252
-  options_table=(
-    ""
-    "--format kmz"
-    "--format gpx"
-    "--time"
-    "--time --date 2010-05-06 --format gpx"
-    "--filter"
-    "--filter --max-speed 120 --format gpx"
-    "--split-gap 60"
-    "--color-by speed"
-    "--color-by speed --split-gap 60 --format kmz --time"
-    "--format gpx --time --filter --split-gap 60"
-    "--name Tag --folder-name Ordner --color #00ff80 --transparency 100 --width 4 --height speed --no-extrude"
-    "--description Zeile1|Zeile2 --height clamped"
-  )
+}
+
+# compare_each <options...>: each set of options, with the settings file and without, converts
+# every track into a folder on both sides, with the same outputs.
+compare_each() {
+  local settings options
   for settings in "" "--no-settings"; do
-    for options in "${options_table[@]}"; do
+    for options in "$@"; do
       rm -rf "$work/linux/out" "$work/windows/out"
       mkdir -p "$work/linux/out" "$work/windows/out"
       # shellcheck disable=SC2086  # the options split into words
@@ -115,6 +113,43 @@ same-output)
         "$(win "$work/tracks")\\*.trk" >"$work/log" || fail "Windows: $settings $options: $(cat "$work/log")"
       same_outputs "$work/linux/out" "$work/windows/out" || fail "with $settings $options"
     done
+  done
+}
+
+case $case in
+same-output)
+  prepare_comparison
+  compare_each "" "--format kmz" "--format gpx" "--time" "--time --date 2010-05-06 --format gpx" \
+    "--filter" "--filter --max-speed 120 --format gpx" "--split-gap 60" "--color-by speed" \
+    "--color-by speed --split-gap 60 --format kmz --time" \
+    "--format gpx --time --filter --split-gap 60" \
+    "--name Tag --folder-name Ordner --color #00ff80 --transparency 100 --width 4 --height speed --no-extrude" \
+    "--description Zeile1|Zeile2 --height clamped"
+  ;;
+
+same-output-extras)
+  prepare_comparison
+  compare_each "--format geojson" "--format geojson --time --filter --split-gap 60" \
+    "--simplify 5" "--simplify 5 --format gpx --describe" "--describe --time --format kmz"
+  # One document of every track (--merge), and the figures on stdout (--summary): the same
+  # bytes; the tracks named alike on both sides, relative to the folder they are in.
+  for options in "--format kml" "--format gpx --simplify 5" "--format geojson --time" \
+    "--format kmz --describe"; do
+    rm -rf "$work/linux/out" "$work/windows/out"
+    mkdir -p "$work/linux/out" "$work/windows/out"
+    extension=${options#--format }
+    extension=${extension%% *}
+    # shellcheck disable=SC2086  # the options split into words
+    (cd "$work/tracks" && LANG=C.UTF-8 "$work/linux/routemill-convert" -q --merge --summary \
+      $options -o "$work/linux/out/all.$extension" *.trk >"$work/linux/summary") ||
+      fail "Linux: --merge --summary $options"
+    # shellcheck disable=SC2086
+    (cd "$work/tracks" && windows -q --merge --summary $options \
+      -o "$(win "$work/windows/out")\\all.$extension" '*.trk' >"$work/windows/summary") ||
+      fail "Windows: --merge --summary $options: $(cat "$work/windows/summary")"
+    same_outputs "$work/linux/out" "$work/windows/out" || fail "with --merge $options"
+    tr -d '\r' <"$work/windows/summary" | cmp - "$work/linux/summary" ||
+      fail "--summary with --merge $options: $(cat "$work/windows/summary")"
   done
   ;;
 

@@ -28,24 +28,24 @@ TEST_F(ConversionPlanTest, TheOutputNameFollowsTheFileRuleAndTheFormat) {
   struct Case {
     const char* input;
     const char* file_template;
-    TOutputFormat format;
+    const char* format;
     const char* output;
   };
   const Case cases[] = {
-      {"in/track20080703_173036.trk", "$1.kml", TOutputFormat::kKml, "in/track20080703_173036.kml"},
-      {"in/track20080703_173036.trk", "$1.kml", TOutputFormat::kKmz, "in/track20080703_173036.kmz"},
-      {"in/a.trk", "$1.KML", TOutputFormat::kGpx, "in/a.gpx"},
-      {"in/a.trk", "$1.out", TOutputFormat::kGpx, "in/a.out.gpx"},
+      {"in/track20080703_173036.trk", "$1.kml", "kml", "in/track20080703_173036.kml"},
+      {"in/track20080703_173036.trk", "$1.kml", "kmz", "in/track20080703_173036.kmz"},
+      {"in/a.trk", "$1.KML", "gpx", "in/a.gpx"},
+      {"in/a.trk", "$1.out", "gpx", "in/a.out.gpx"},
       // The rule leaves the name as it is: the extension is replaced.
-      {"in/A.TRK", "$1.kml", TOutputFormat::kKml, "in/A.kml"},
-      {"in/A.TRK", "$1.kml", TOutputFormat::kKmz, "in/A.kmz"},
-      {"in/notes", "$1.kml", TOutputFormat::kKml, "in/notes.kml"},
-      {"in/a.trk", "$0", TOutputFormat::kKml, "in/a.kml"},
+      {"in/A.TRK", "$1.kml", "kml", "in/A.kml"},
+      {"in/A.TRK", "$1.kml", "kmz", "in/A.kmz"},
+      {"in/notes", "$1.kml", "kml", "in/notes.kml"},
+      {"in/a.trk", "$0", "kml", "in/a.kml"},
   };
   for (const Case& c : cases) {
     base_.Settings.FileTemplate = c.file_template;
     TConverterOptions options;
-    options.Extras.Format = c.format;
+    options.Extras.Format = OutputFormatNamed(c.format);
     EXPECT_EQ(PlanOne(c.input, options).Settings.OutputFile, testing::NativePath(c.output))
         << c.input;
   }

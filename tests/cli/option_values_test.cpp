@@ -33,6 +33,7 @@ TEST(OptionValuesTest, ADateNamesADayOfTheCalendarInTheFormYearMonthDay) {
       {"2007-02-29", false}, {"2008-04-31", false}, {"2008-13-01", false}, {"2008-00-10", false},
       {"2008-07-00", false}, {"2008-7-3", false},   {"08-07-03", false},   {"2008-07-03x", false},
       {"+008-07-03", false}, {"2008/07/03", false}, {"", false},
+      {"0000-01-01", false}, {"0001-01-01", true},  {"9999-12-31", true},
   };
   for (const Case& c : cases) EXPECT_EQ(DateOfArgument(c.text).has_value(), c.valid) << c.text;
   const std::optional<TTrackDate> date = DateOfArgument("2008-07-03");
@@ -46,6 +47,14 @@ TEST(OptionValuesTest, TheDescriptionsLineBreaksBecomeCrLf) {
   EXPECT_EQ(DescriptionOfArgument("one\ntwo\n"), "one\r\ntwo\r\n");
   EXPECT_EQ(DescriptionOfArgument("\none\r\ntwo"), "\r\none\r\ntwo");
   EXPECT_EQ(DescriptionOfArgument("one\rtwo"), "one\rtwo");
+}
+
+TEST(OptionValuesTest, TheFormatsAreTheRowsOfTheirTable) {
+  EXPECT_EQ(OutputFormatArgumentTexts(),
+            (std::vector<std::string>{"kml", "kmz", "gpx", "geojson"}));
+  EXPECT_EQ(OutputFormatHelp(), "kml (default), kmz, gpx or geojson");
+  for (const TOutputFormat& format : OutputFormats())
+    EXPECT_EQ(&OutputFormatOfArgument(format.Name), &format) << format.Name;
 }
 
 }  // namespace

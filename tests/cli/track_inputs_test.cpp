@@ -6,6 +6,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include "support/temp_dir.h"
 
@@ -59,6 +66,45 @@ TEST_F(TrackInputsTest, AFolderWithoutTracksGivesAnError) {
               ElementsAre("empty: The folder holds no track files (*.trk).", "trips/deeper/d.Trk",
                           "trips/deeper/e.trk"));
 }
+
+#ifndef _WIN32
+// A folder below that cannot be read (such as a root-owned lost+found) is reported by its own
+// path; the tracks of every other folder are taken. Root reads every folder: then the listing
+// runs as nobody.
+TEST_F(TrackInputsTest, AnUnreadableFolderBelowIsReportedByItsPathAndTheOthersAreTaken) {
+  testing::WriteFile(Path("trips/lost+found/g.trk"), "");
+  for (const char* folder : {"", "trips", "trips/deeper", "trips/folder.trk"}) {
+    ::chmod(Path(folder).c_str(), 0755);
+  }
+  ASSERT_EQ(::chmod(Path("trips/lost+found").c_str(), 0), 0);
+  int pipe_ends[2];
+  ASSERT_EQ(::pipe(pipe_ends), 0);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    std::string listed;
+    for (const std::string& track : Tracks({Path("trips")}, true)) listed += track + "\n";
+    ::_exit(::write(pipe_ends[1], listed.data(), listed.size()) ==
+                    static_cast<ssize_t>(listed.size())
+                ? 0
+                : 3);
+  }
+  ::close(pipe_ends[1]);
+  std::string listed;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;) listed.append(buffer, got);
+  ::close(pipe_ends[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ::chmod(Path("trips/lost+found").c_str(), 0755);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(listed,
+            "trips/A.TRK\ntrips/b.trk\ntrips/deeper/d.Trk\ntrips/deeper/e.trk\n"
+            "trips/folder.trk/f.trk\n"
+            "trips/lost+found: The folder cannot be read: Permission denied\n");
+}
+#endif
 
 }  // namespace
 }  // namespace routemill

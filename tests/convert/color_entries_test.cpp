@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <optional>
+#include <set>
+#include <string>
 
 namespace routemill {
 namespace {
@@ -41,8 +44,28 @@ TEST(ColorEntriesTest, ANameFindsItsEntryWithoutRegardToTheCaseOfAsciiLetters) {
       {"Individuell...", std::nullopt},  // the custom entry holds no colour of its own
       {"Ro", std::nullopt},
       {"", std::nullopt},
+      // The English names beside the German ones.
+      {"Red", 10},
+      {"dark BLUE", 5},
+      {"Button face", 25},
+      {"Custom...", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(ColorEntryOfName(c.name), c.entry) << c.name;
+}
+
+// A name stands for one entry only, in either language.
+TEST(ColorEntriesTest, EveryNameInEitherLanguageIsAnEntrysOwn) {
+  std::set<std::string> names;
+  for (const TColorEntry& entry : ColorEntries()) {
+    std::string german = entry.Name, english = entry.EnglishName;
+    for (std::string* name : {&german, &english}) {
+      for (char& c : *name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    EXPECT_TRUE(names.insert(german).second) << entry.Name;
+    if (english != german) {
+      EXPECT_TRUE(names.insert(english).second) << entry.EnglishName;
+    }
+  }
 }
 
 }  // namespace

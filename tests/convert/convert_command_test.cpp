@@ -13,7 +13,7 @@
 #include "parsed_kml.h"
 #include "platform/errors.h"
 #ifndef _WIN32
-#include "read_back.h"
+#include "support/read_back.h"
 #endif
 #include "support/temp_dir.h"
 

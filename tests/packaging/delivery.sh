@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # The Windows delivery, under Wine:
-#   delivery.sh zip <zip> <routemill.exe> <routemill-convert.exe> <cmake>
-#     The zip holds exactly the built routemill.exe, routemill-convert.exe and README.txt, a
-#     readme in CR LF lines that tells how to use the converter.
+#   delivery.sh zip <zip> <routemill.exe> <routemill-convert.exe> <cmake> <LICENSE>
+#     The zip holds exactly the built routemill.exe, routemill-convert.exe, README.txt and
+#     LICENSE.txt, text files in CR LF lines, the licence the given one, the readme telling how to
+#     use the converter.
 #   delivery.sh installer <setup.exe> <routemill.exe> <routemill-convert.exe> <fixtures> <version>
-#     Once for each row of the table below: the silent installer puts both programs into the
-#     user's programs folder, with a Start-menu link directly in the Programs folder and an
-#     uninstall entry; the installed program converts a track and writes its settings beside
-#     itself; with a .trk association registered for the user, the silent uninstaller removes the
-#     programs, their settings, the link, the entry, the program's file type and the .trk key, the
-#     latter only while it names that type.
+#               <LICENSE>
+#     Once for each row of the table below: the silent installer puts both programs and the
+#     licence into the user's programs folder, with a Start-menu link directly in the Programs
+#     folder and an uninstall entry; the installed program converts a track and writes its
+#     settings beside itself; with a .trk association registered for the user, the silent
+#     uninstaller removes the programs, their settings, the link, the entry, the program's file
+#     type and the .trk key, the latter only while it names that type.
 #   delivery.sh foreign-folder <setup.exe> <routemill.exe> <routemill-convert.exe>
 #     setup /S /D=C:\Tools into a folder that holds another program's Uninstall.exe, a portable
 #     copy's routemill.ini and the user's notes, with .trk registered for another copy of
@@ -27,23 +29,27 @@ trap 'rm -rf "$work"' EXIT
 
 case $case in
 zip)
-  zip=$2 exe=$3 converter=$4 cmake=$5
+  zip=$2 exe=$3 converter=$4 cmake=$5 licence=$6
   mkdir "$work/unpacked"
   (cd "$work/unpacked" && "$cmake" -E tar xf "$zip")
   entries=$(cd "$work/unpacked" && find . -mindepth 1 | sort | tr '\n' ' ')
-  [ "$entries" = "./README.txt ./routemill-convert.exe ./routemill.exe " ] ||
+  [ "$entries" = "./LICENSE.txt ./README.txt ./routemill-convert.exe ./routemill.exe " ] ||
     fail "the zip holds: $entries"
   cmp "$exe" "$work/unpacked/routemill.exe" || fail "the zip's routemill.exe is not the built one"
   cmp "$converter" "$work/unpacked/routemill-convert.exe" ||
     fail "the zip's routemill-convert.exe is not the built one"
+  for text in README.txt LICENSE.txt; do
+    file=$work/unpacked/$text
+    [ -s "$file" ] || fail "$text is empty"
+    if grep -qv $'\r$' "$file"; then fail "a line of $text does not end in CR LF"; fi
+    [ "$(tail -c1 "$file")" = "" ] || fail "the last line of $text has no line end"
+    if grep -q '@[A-Z_]*@' "$file"; then fail "$text holds an unreplaced @...@ name"; fi
+  done
+  tr -d '\r' <"$work/unpacked/LICENSE.txt" | cmp - "$licence" || fail "LICENSE.txt is not the licence"
   readme=$work/unpacked/README.txt
-  for usage in 'routemill-convert C:\\Trips\\\*.trk' 'routemill-convert --help' 'PATH'; do
+  for usage in 'routemill-convert C:\\Trips\\\*.trk' 'routemill-convert --help' 'PATH' 'LICENSE.txt'; do
     grep -q "$usage" "$readme" || fail "the readme does not say: $usage"
   done
-  [ -s "$readme" ] || fail "the readme is empty"
-  if grep -qv $'\r$' "$readme"; then fail "a line of the readme does not end in CR LF"; fi
-  [ "$(tail -c1 "$readme")" = "" ] || fail "the readme's last line has no line end"
-  if grep -q '@[A-Z_]*@' "$readme"; then fail "the readme holds an unreplaced @...@ name"; fi
   ;;
 
 installer | foreign-folder | path)
@@ -88,7 +94,7 @@ installer | foreign-folder | path)
 
   case $case in
   installer)
-  exe=$3 converter=$4 fixtures=$5 version=$6
+  exe=$3 converter=$4 fixtures=$5 version=$6 licence=$7
   # The type .trk names when the uninstaller runs, and what becomes of the .trk key.
   for row in "TrackingFile removed" "Other.Track kept"; do
     read -r trk_type trk_after <<<"$row"
@@ -99,6 +105,7 @@ installer | foreign-folder | path)
     cmp "$converter" "$dir/routemill-convert.exe" ||
       fail "the installed routemill-convert.exe is not the built one"
     [ -f "$dir/Uninstall.exe" ] || fail "no uninstaller in $win_dir"
+    tr -d '\r' <"$dir/LICENSE.txt" | cmp - "$licence" || fail "no licence beside the program"
     grep -aqF "$win_dir\\routemill.exe" "$link" ||
       fail "no Start-menu link to the installed program in the Programs folder"
     [ ! -e "$programs/Routemill" ] || fail "a Routemill folder in the Start menu"

@@ -223,7 +223,7 @@ TEST(CodePageLocaleTest, FileErrorsHoldThePathBytesAndTheTextInTheCodePage) {
     EXPECT_NE(text.find(u"/Übersicht.trk\" kann nicht geöffnet werden."), std::u16string::npos);
   }
   try {
-    RaiseCreateError(path, ENOSPC);
+    RaiseCreateError(path, TFileOperation::kWrite, ENOSPC);
   } catch (const EFCreateError& error) {
     EXPECT_EQ(std::string(error.what()),
               "Datei \"" + path +

@@ -125,7 +125,7 @@ TEST(AnsiCodePage, FileNamesAndErrorTexts) {
   const std::string path = folder.Path("") +
                            "\xDC"
                            "bersicht \x80.trk";
-  ASSERT_EQ(WriteFileAtomically(path, "track"), 0);
+  ASSERT_NO_THROW(WriteFileAtomically(path, "track"));
   EXPECT_EQ(ReadWholeFile(path), "track");
   EXPECT_EQ(std::filesystem::directory_iterator(folder.Root())->path().filename().wstring(),
             L"Übersicht €.trk");
@@ -139,7 +139,7 @@ TEST(AnsiCodePage, FileNamesAndErrorTexts) {
                                              FileErrorReasonText(TFileErrorReason::kFileNotFound));
   }
   try {
-    RaiseCreateError(path, ERROR_DISK_FULL);
+    RaiseCreateError(path, TFileOperation::kWrite, ERROR_DISK_FULL);
   } catch (const EFCreateError& error) {
     EXPECT_EQ(std::string(error.what()),
               "Datei \"" + path +

@@ -36,6 +36,16 @@ using ::testing::HasSubstr;
 using ::testing::StartsWith;
 namespace fs = std::filesystem;
 
+// The system's error code WriteFileAtomically raised, 0 when it wrote the file.
+int WriteError(const std::string& path, std::string_view data) {
+  try {
+    WriteFileAtomically(path, data);
+    return 0;
+  } catch (const EFCreateError& error) {
+    return error.Failure().ErrorCode;
+  }
+}
+
 class FileIoTest : public ::testing::Test {
  protected:
   std::string file(const std::string& name) const { return folder_.Path(name); }
@@ -116,14 +126,14 @@ TEST_F(FileIoTest, AFileWrittenInPiecesReplacesTheTargetOnlyAtCommit) {
 
 TEST_F(FileIoTest, WriteFileAtomicallyReplacesAndKeepsPermissions) {
   const std::string target = file("out.kml");
-  EXPECT_EQ(WriteFileAtomically(target, "first"), 0);
+  EXPECT_EQ(WriteError(target, "first"), 0);
   EXPECT_EQ(Read(target), "first");
 #ifdef _WIN32
   ASSERT_TRUE(::SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_HIDDEN));
 #else
   ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
 #endif
-  EXPECT_EQ(WriteFileAtomically(target, "second, longer"), 0);
+  EXPECT_EQ(WriteError(target, "second, longer"), 0);
   EXPECT_EQ(Read(target), "second, longer");
 #ifdef _WIN32
   EXPECT_TRUE(::GetFileAttributesA(target.c_str()) & FILE_ATTRIBUTE_HIDDEN);
@@ -158,7 +168,7 @@ TEST_F(FileIoTest, WriteFileAtomicallyFailuresLeaveEverythingAsItWas) {
       {file("dir"), EISDIR},
   };
 #endif
-  for (const Case& c : cases) EXPECT_EQ(WriteFileAtomically(c.target, "x"), c.error) << c.target;
+  for (const Case& c : cases) EXPECT_EQ(WriteError(c.target, "x"), c.error) << c.target;
   EXPECT_EQ(Read(file("old")), "old bytes");
 #ifdef _WIN32
   EXPECT_EQ(Read(file("read-only")), "kept");
@@ -180,7 +190,7 @@ TEST_F(FileIoTest, FilesOtherProgramsHoldOpen) {
   const HANDLE reader = hold(GENERIC_READ, FILE_SHARE_READ);
   ASSERT_NE(reader, INVALID_HANDLE_VALUE);
   EXPECT_EQ(ReadWholeFile(file("held")), "held bytes");
-  EXPECT_NE(WriteFileAtomically(file("held"), "new"), 0);
+  EXPECT_NE(WriteError(file("held"), "new"), 0);
   ::CloseHandle(reader);
 
   const HANDLE writer = hold(GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
@@ -201,7 +211,7 @@ TEST_F(FileIoTest, FilesOtherProgramsHoldOpen) {
 TEST_F(FileIoTest, WriteFileAtomicallyReplacesTheFileALinkNamesAndKeepsTheLink) {
   Write(file("real.kml"), "old");
   fs::create_symlink(file("real.kml"), file("link.kml"));
-  EXPECT_EQ(WriteFileAtomically(file("link.kml"), "new"), 0);
+  EXPECT_EQ(WriteError(file("link.kml"), "new"), 0);
   EXPECT_TRUE(fs::is_symlink(file("link.kml")));
   EXPECT_EQ(Read(file("real.kml")), "new");
   EXPECT_THAT(Entries(), ElementsAre("link.kml", "real.kml"));
@@ -238,7 +248,7 @@ TEST_F(FileIoTest, WriteFileAtomicallyFollowsOnlyLinksOfTheUserOrTheFolderOwner)
     ASSERT_EQ(::chown(file(c.folder).c_str(), c.folder_owner, 0), 0);
     fs::create_symlink(notes, link);
     ASSERT_EQ(::lchown(link.c_str(), c.link_owner, 0), 0);
-    EXPECT_EQ(WriteFileAtomically(link, "kml"), c.followed ? 0 : EACCES) << c.folder;
+    EXPECT_EQ(WriteError(link, "kml"), c.followed ? 0 : EACCES) << c.folder;
     EXPECT_EQ(Read(notes), c.followed ? "kml" : "notes") << c.folder;
     EXPECT_TRUE(fs::is_symlink(link)) << c.folder;
     EXPECT_EQ(EntriesIn(c.folder), 1) << c.folder;  // no temporary file left
@@ -246,17 +256,61 @@ TEST_F(FileIoTest, WriteFileAtomicallyFollowsOnlyLinksOfTheUserOrTheFolderOwner)
   // The user's own link to a planted one leads through it: refused too.
   Write(notes, "notes");
   fs::create_symlink(file("shared/track.kml"), file("home/via.kml"));
-  EXPECT_EQ(WriteFileAtomically(file("home/via.kml"), "kml"), EACCES);
+  EXPECT_EQ(WriteError(file("home/via.kml"), "kml"), EACCES);
   EXPECT_EQ(Read(notes), "notes");
   EXPECT_EQ(EntriesIn("shared"), 1);
   EXPECT_EQ(EntriesIn("home"), 2);
+}
+
+// A link to a folder on the way to the output, planted by another user in a shared folder, is
+// not followed either: neither the file nor its temporary file is made where the link leads.
+// The user's own links on the way, and the folder owner's, are.
+TEST_F(FileIoTest, TheLinkRuleHoldsForEveryLinkOnTheWay) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a link another owner takes root";
+  constexpr uid_t kOther = 54321;
+  const uid_t self = ::geteuid();
+  struct Case {
+    std::string name;
+    uid_t link_owner;
+    bool followed;
+  };
+  const Case cases[] = {
+      {"planted", kOther, false},
+      {"own", self, true},
+  };
+  fs::create_directory(file("shared"));
+  ASSERT_EQ(::chmod(file("shared").c_str(), 01777), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string victim = file("victim-" + c.name);
+    fs::create_directory(victim);
+    Write(victim + "/t.kml", "victim's");
+    const std::string link = file("shared/" + c.name);
+    fs::create_symlink(victim, link);
+    ASSERT_EQ(::lchown(link.c_str(), c.link_owner, 0), 0);
+    for (const std::string& way : {link + "/t.kml", file("shared//./" + c.name + "/./t.kml")}) {
+      EXPECT_EQ(WriteError(way, "kml"), c.followed ? 0 : EACCES) << way;
+      bool created = true;
+      try {
+        TAtomicFileWriter writer(way);
+        writer.Write("kml");
+        writer.Commit();
+      } catch (const EFCreateError& error) {
+        created = false;
+        EXPECT_THAT(error.what(), HasSubstr(SystemErrorText(EACCES)));
+      }
+      EXPECT_EQ(created, c.followed) << way;
+    }
+    EXPECT_EQ(Read(victim + "/t.kml"), c.followed ? "kml" : "victim's");
+    EXPECT_EQ(std::distance(fs::directory_iterator(victim), fs::directory_iterator()), 1);
+  }
 }
 
 #endif
 
 TEST_F(FileIoTest, WriteFileAtomicallyTakesTheLongestFileName) {
   const std::string name(255, 'x');
-  EXPECT_EQ(WriteFileAtomically(file(name), "long"), 0);
+  EXPECT_EQ(WriteError(file(name), "long"), 0);
   EXPECT_EQ(Read(file(name)), "long");
   EXPECT_THAT(Entries(), ElementsAre(name));
 }
@@ -264,7 +318,7 @@ TEST_F(FileIoTest, WriteFileAtomicallyTakesTheLongestFileName) {
 #ifndef _WIN32
 TEST_F(FileIoTest, WriteFileAtomicallyNeverReplacesADeviceOrPipe) {
   ASSERT_EQ(::mkfifo(file("pipe").c_str(), 0600), 0);
-  EXPECT_EQ(WriteFileAtomically(file("pipe"), "x"), EINVAL);
+  EXPECT_EQ(WriteError(file("pipe"), "x"), EINVAL);
   EXPECT_EQ(fs::status(file("pipe")).type(), fs::file_type::fifo);
   EXPECT_THAT(Entries(), ElementsAre("pipe"));
 }
@@ -287,7 +341,7 @@ TEST_F(FileIoTest, WriteFileAtomicallyWritesUnnamedWhereItCan) {
     ASSERT_EQ(::chmod(file("out.kml").c_str(), 0640), 0);
     g_file_write_seams = {c.unnamed_files,
                           [] { g_entries_before_naming = g_watched_folder->Entries(); }};
-    EXPECT_EQ(WriteFileAtomically(file("out.kml"), "new"), 0);
+    EXPECT_EQ(WriteError(file("out.kml"), "new"), 0);
     g_file_write_seams = {};
     EXPECT_EQ(g_entries_before_naming.size(), c.entries_before_naming) << c.unnamed_files;
     EXPECT_EQ(Read(file("out.kml")), "new");
@@ -323,9 +377,9 @@ TEST_F(FileIoTest, WriteFileAtomicallyIntoAFolderWithoutWriteAccess) {
   Write(file("read-only"), "kept");
   ASSERT_EQ(::chmod(file("read-only").c_str(), 0444), 0);
   ASSERT_EQ(::chmod(folder_.Root().c_str(), 0555), 0);
-  EXPECT_EQ(WriteFileAtomically(file("old"), "x"), 0);
-  EXPECT_EQ(WriteFileAtomically(file("read-only"), "x"), EACCES);
-  EXPECT_EQ(WriteFileAtomically(file("new"), "x"), EACCES);
+  EXPECT_EQ(WriteError(file("old"), "x"), 0);
+  EXPECT_EQ(WriteError(file("read-only"), "x"), EACCES);
+  EXPECT_EQ(WriteError(file("new"), "x"), EACCES);
   ::chmod(folder_.Root().c_str(), 0755);
   EXPECT_EQ(Read(file("old")), "x");
   EXPECT_EQ(Read(file("read-only")), "kept");
@@ -349,7 +403,7 @@ TEST_F(FileIoTest, WriteFileAtomicallyWritesInPlaceWhereNoFileCanBeCreated) {
   std::vector<std::pair<int, std::optional<std::string>>> results;
   for (const Case& c : cases) {
     const std::string path = file("locked/" + c.name);
-    const int error = WriteFileAtomically(path, "new");
+    const int error = WriteError(path, "new");
     results.emplace_back(error, testing::ReadFile(path));
   }
   ASSERT_TRUE(testing::SetImmutable(file("locked"), false));
@@ -414,14 +468,16 @@ TEST_F(FileIoTest, CreateErrorForAMissingFolderNamesThePath) {
       {file("old/out"), file("old/out")},
   };
   for (const Case& c : cases) {
-    const int error = WriteFileAtomically(c.target, "x");
-    ASSERT_NE(error, 0) << c.target;
     try {
-      RaiseCreateError(c.target, error);
+      WriteFileAtomically(c.target, "x");
+      ADD_FAILURE() << "no error for " << c.target;
     } catch (const EFCreateError& e) {
       EXPECT_EQ(std::string(e.what()),
                 "Datei \"" + c.named + "\" kann nicht erstellt werden. " +
                     FileErrorReasonText(TFileErrorReason::kPathNotFound));
+      EXPECT_EQ(e.Failure().Operation, TFileOperation::kCreate) << c.target;
+      EXPECT_EQ(e.Failure().Path, c.target);
+      EXPECT_EQ(e.Failure().FullPath, c.named);
     }
   }
   EXPECT_THAT(Entries(), ElementsAre("old"));
@@ -491,11 +547,18 @@ TEST_F(FileIoTest, FolderTakesNewFilesOnlyWhereOneCanBeCreated) {
 }
 
 TEST_F(FileIoTest, MakeDirectoriesMakesEveryMissingFolderOnTheWay) {
-  EXPECT_EQ(MakeDirectories(file("a/b/c")), 0);
+  EXPECT_NO_THROW(MakeDirectories(file("a/b/c")));
   EXPECT_TRUE(fs::is_directory(file("a/b/c")));
-  EXPECT_EQ(MakeDirectories(file("a/b")), 0);  // already there
+  EXPECT_NO_THROW(MakeDirectories(file("a/b")));  // already there
   Write(file("a/f"), "x");
-  EXPECT_NE(MakeDirectories(file("a/f/g")), 0);
+  try {
+    MakeDirectories(file("a/f/g"));
+    ADD_FAILURE() << "a folder made below a file";
+  } catch (const EFCreateError& error) {
+    EXPECT_EQ(error.Failure().Operation, TFileOperation::kMakeFolder);
+    EXPECT_EQ(error.Failure().Path, file("a/f/g"));
+    EXPECT_NE(error.Failure().ErrorCode, 0);
+  }
   EXPECT_EQ(Read(file("a/f")), "x");
 }
 

@@ -231,22 +231,19 @@ TEST(Profile, ConcurrentWritersLoseNothing) {
       EXPECT_TRUE(ReadProfileString(file, "s", "own" + suffix)) << suffix;
     }
   }
-  // Nothing is left beside the file (on Windows, but its lock file).
+  // Nothing is left beside the file: the lock needs no file of its own.
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(dir.Root())) {
     names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());
-#ifdef _WIN32
-  EXPECT_EQ(names, (std::vector<std::string>{"p.ini", "p.ini.lock"}));
-#else
   EXPECT_EQ(names, std::vector<std::string>{"p.ini"});
-#endif
 }
 
 #ifndef _WIN32
-// A lock file that another user left (here: one the writer may only read) blocks no store, and
-// the store takes it away. The writer runs as a user other than root, whom no mode stops.
+// A lock file that an earlier version left for another user (here: one the writer may only read)
+// blocks no store; the lock needs no file of its own, so it stays as it was. The writer runs as a
+// user other than root, whom no mode stops.
 TEST(Profile, ALockFileTheWriterMayOnlyReadBlocksNothing) {
   TempDir dir;
   std::filesystem::permissions(dir.Root(), std::filesystem::perms::all);
@@ -272,7 +269,7 @@ TEST(Profile, ALockFileTheWriterMayOnlyReadBlocksNothing) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(ReadFile(file), "[s]\r\nk=v\r\nk2=w\r\n");
-  EXPECT_FALSE(std::filesystem::exists(file + ".lock"));
+  EXPECT_EQ(ReadFile(file + ".lock"), "");
 }
 #endif
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/settings_folder.h"
 #include "settings/settings_store.h"
 #include "settings_record.h"
 #include "support/home_sandbox.h"
@@ -71,6 +72,41 @@ TEST_F(SettingsFileLocation, BesideAPortableProgramElseInTheUsersSettingsFolder)
               c.in_users_folder ? ConfigPath("routemill/routemill.ini") : Beside(folder));
     EXPECT_EQ(LoadSettings(ini).FolderName,
               c.settings_beside ? "Beside" : FirstStartSettings().FolderName);
+  }
+}
+
+// Installed (the face module where the install rules put it), the program keeps every user's
+// settings in the user's folder, root's too, though its own folder takes new files and holds a
+// settings file; a portable copy with its module beside it, and a build tree, keep them beside.
+TEST_F(SettingsFileLocation, AnInstalledProgramKeepsTheSettingsOfEachUserInTheUsersFolder) {
+  struct Case {
+    std::string name;
+    bool module_installed;
+    bool module_beside;
+    bool in_users_folder;
+  };
+  const Case cases[] = {
+      {"installed", true, false, true},
+      {"portable copy", false, true, false},
+      {"both", true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string program = MakeProgram(c.name + "/usr/bin", true);
+    if (c.module_installed) WriteFile(*InstalledFaceModulePath(program), "");
+    if (c.module_beside) WriteFile(*FaceModuleBesidePath(program), "");
+    ASSERT_EQ(IsInstalledProgram(program), c.in_users_folder);
+    IniFile ini = SettingsFileFor(program);
+    const std::string folder = fs::path(program).parent_path().string();
+    EXPECT_EQ(ini.FileName(),
+              c.in_users_folder ? ConfigPath("routemill/routemill.ini") : Beside(folder));
+    EXPECT_EQ(LoadSettings(ini).FolderName,
+              c.in_users_folder ? FirstStartSettings().FolderName : "Beside");
+    TConversionSettings stored = FirstStartSettings();
+    stored.FolderName = "Stored by " + c.name;
+    StoreSettings(ini, stored);
+    EXPECT_EQ(ReadFile(Beside(folder)).find("Stored") == std::string::npos, c.in_users_folder);
+    fs::remove_all(ConfigPath(""));
   }
 }
 

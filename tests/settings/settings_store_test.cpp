@@ -19,6 +19,9 @@
 #include "platform/errors.h"
 #include "settings_record.h"
 #include "support/native_path.h"
+#ifndef _WIN32
+#include "support/locked_folder.h"
+#endif
 #include "support/temp_dir.h"
 #include "write_error.h"
 
@@ -321,6 +324,31 @@ TEST(SettingsStore, UnwritableFolderRaisesTheSettingsFileError) {
     EXPECT_FALSE(std::filesystem::exists(path));
   }
 }
+
+#ifndef _WIN32
+// A settings file the user may write, in a folder where no file can be created (not even a lock
+// file), is stored in place; nothing else appears there.
+TEST(SettingsStore, AWritableFileInAFolderThatTakesNoNewFilesIsStored) {
+  TempDir dir;
+  const std::string folder = dir.Path("locked");
+  const std::string path = folder + "/routemill.ini";
+  WriteFile(path, "[googleearth]\r\ndirname=Old\r\n");
+  const testing::LockedFolder locked(folder);
+  if (!locked.Locked()) GTEST_SKIP() << "no folder here takes no new files";
+  IniFile ini(path);
+  EXPECT_EQ(ErrorOfStore(ini, Sample()), "(no error)");
+  const TConversionSettings loaded = LoadSettings(ini);
+  EXPECT_EQ(loaded.FolderName, "F");
+  EXPECT_EQ(loaded.InputFile, Sample().InputFile);
+  EXPECT_EQ(loaded.FileTemplate, "g");
+  EXPECT_EQ(std::vector<std::string>{"routemill.ini"}, [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      names.push_back(entry.path().filename().string());
+    return names;
+  }());
+}
+#endif
 
 #ifndef _WIN32
 // A pipe would keep the start waiting for a writer, a device would be read without end.

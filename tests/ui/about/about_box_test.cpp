@@ -1,3 +1,5 @@
+// The Qt About box: what only this face needs to show (the shared cases are in
+// tests/support/window_cases/).
 #include "ui/about_box.h"
 
 #include <gtest/gtest.h>
@@ -15,81 +17,19 @@
 namespace routemill {
 namespace {
 
-struct Component {
-  const char* name;
-  const char* parent;
-  QRect geometry;
-  const char* text;  // nullptr: not a text component
-};
-
-const Component kComponents[] = {
-    {"Panel1", "AboutBox", {8, 8, 185, 225}, nullptr},
-    {"ProductName", "Panel1", {55, 8, 74, 13}, "Routemill"},
-    {"Author", "Panel1", {55, 27, 88, 13}, nullptr},
-    {"Comments",
-     "Panel1",
-     {8, 135, 169, 82},
-     "Dieses Programm konvertiert .trk Dateien, die Trackinginformationen eines "
-     "Navigationssystems (z.B. GoPal) enthalten, in .kml Dateien die in GoogleEarth importiert "
-     "werden können."},
-    {"Image1", "Panel1", {8, 8, 41, 32}, nullptr},
-    {"Label1",
-     "Panel1",
-     {8, 53, 169, 39},
-     "Der Programmierer kann für keinerlei Schäden haftbar gemacht werden!"},
-    {"Label2", "Panel1", {8, 98, 169, 31}, "Sie benutzen dieses Programm auf eigene Gefahr!"},
-    {"OKButton", "AboutBox", {8, 239, 185, 18}, "OK"},
-};
-
-QString TextOf(const QWidget* widget) {
-  if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
-  if (const auto* button = qobject_cast<const QPushButton*>(widget)) return button->text();
-  return {};
-}
-
 class AboutBoxTest : public ::testing::Test {
  protected:
-  QWidget* Child(const char* name) { return box.findChild<QWidget*>(QLatin1String(name)); }
   QPushButton* OK() { return box.findChild<QPushButton*>(QStringLiteral("OKButton")); }
 
   TAboutBox box;
 };
 
-TEST_F(AboutBoxTest, WindowHasCaptionFixedClientSizeAndDialogFrame) {
-  EXPECT_EQ(box.windowTitle(), QStringLiteral("Info über Routemill"));
-  EXPECT_EQ(box.size(), QSize(201, 265));
+TEST_F(AboutBoxTest, WindowHasAFixedDialogFrame) {
   EXPECT_EQ(box.minimumSize(), box.maximumSize());
   const Qt::WindowFlags flags = box.windowFlags();
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   EXPECT_FALSE(box.isVisible());
-}
-
-TEST_F(AboutBoxTest, ComponentsHaveTheirParentsPlacesAndTexts) {
-  for (const Component& c : kComponents) {
-    SCOPED_TRACE(c.name);
-    const QWidget* widget = Child(c.name);
-    ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->parentWidget()->objectName(), QLatin1String(c.parent));
-    EXPECT_EQ(widget->geometry(), c.geometry);
-    if (c.text) {
-      EXPECT_EQ(TextOf(widget), QString::fromUtf8(c.text));
-    }
-  }
-  EXPECT_FALSE(TextOf(Child("Author")).isEmpty());
-  EXPECT_TRUE(OK()->isDefault());
-}
-
-TEST_F(AboutBoxTest, EveryTextShowsWholeInItsPlace) {
-  box.ShowAbout();
-  for (const QLabel* label : box.findChildren<QLabel*>()) {
-    SCOPED_TRACE(label->objectName().toStdString());
-    if (label->wordWrap()) {
-      EXPECT_LE(label->heightForWidth(label->width()), label->height());
-    } else {
-      EXPECT_LE(label->sizeHint().width(), label->width());
-    }
-  }
 }
 
 TEST_F(AboutBoxTest, ImageHoldsTheProgramIconAtNaturalSize) {
@@ -125,17 +65,6 @@ TEST_F(AboutBoxTest, ShowingTwiceGivesOneVisibleBoxCentredWithFocusOnOK) {
   // Window systems may round the frame's placement by a pixel.
   const QPoint off_centre = box.frameGeometry().center() - box.screen()->geometry().center();
   EXPECT_LE(off_centre.manhattanLength(), 2);
-}
-
-TEST_F(AboutBoxTest, ShownAgainWhereItWasLeftNotCentredAgain) {
-  box.ShowAbout();
-  const QPoint moved = box.pos() + QPoint(37, -23);
-  box.move(moved);
-  OK()->click();
-  EXPECT_FALSE(box.isVisible());
-  box.ShowAbout();
-  EXPECT_TRUE(box.isVisible());
-  EXPECT_EQ(box.pos(), moved);
 }
 
 TEST_F(AboutBoxTest, EnterHidesTheBoxEscapeLeavesItOpen) {

@@ -1,9 +1,11 @@
-// Keyboard and display habits of the standard Windows controls.
+// Display habits of the standard Windows controls that only the Qt face needs to be shown
+// (the shared cases are in tests/support/window_cases/).
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QScrollBar>
 #include <QTest>
 
+#include "form/window_design.h"
 #include "window_sandbox.h"
 
 namespace routemill {
@@ -19,53 +21,14 @@ class KeyboardTest : public WindowSandbox {
   }
 };
 
-TEST_F(KeyboardTest, EnterOnAFocusedButtonClicksIt) {
-  struct Case {
-    const char* button;
-    std::function<bool()> clicked;
-  };
-  const Case cases[] = {
-      {"Button1", [&] { return dialogs_.open_presets.size() == 1; }},
-      {"Button2", [&] { return dialogs_.save_presets.size() == 1; }},
-      {"Button3", [&] { return dialogs_.messages.size() == 1; }},
-      {"Button5", [&] { return about_box_.isVisible(); }},
-      {"Button7", [&] { return !form_->CheckBox5.Checked(); }},
-      {"Button4", [&] { return form_->IsEndRequested(); }},
-  };
-  form_->CheckBoxChanged(TComponent::CheckBox5, true);
-  for (const Case& c : cases) {
-    QWidget* button = Find(c.button);
-    button->setFocus();
-    QTest::keyClick(button, Qt::Key_Return);
-    EXPECT_TRUE(c.clicked()) << c.button;
-  }
-}
-
-TEST_F(KeyboardTest, AClickAnywhereInTheTallExtrudeBoxTogglesIt) {
-  QWidget* extrude = Find("CheckBox2");
-  ASSERT_TRUE(extrude->isEnabled());
-  const bool before = form_->CheckBox2.Checked();
-  QTest::mouseClick(extrude, Qt::LeftButton, {},
-                    QPoint(extrude->width() - 3, extrude->height() - 3));
-  EXPECT_NE(form_->CheckBox2.Checked(), before);
-}
-
-TEST_F(KeyboardTest, AboutBringsTheBoxBackWhenItWasMinimised) {
-  form_->Click(TComponent::Button5);
-  about_box_.showMinimized();
-  ASSERT_TRUE(about_box_.isMinimized());
-  form_->Click(TComponent::Button5);
-  EXPECT_FALSE(about_box_.isMinimized());
-  EXPECT_TRUE(about_box_.isVisible());
-}
-
 TEST_F(KeyboardTest, DropDownListsShowTheirRowsAtTheDesignedHeight) {
   struct Case {
     const char* list;
     int visible_rows, row_height;
     bool scrolls;
   };
-  const Case cases[] = {{"ColorBox1", 8, 16, true}, {"ComboBox1", 9, 13, false}};
+  const Case cases[] = {{"ColorBox1", kColorListRows.Visible, kColorListRows.Height, true},
+                        {"ComboBox1", kWidthListRows.Visible, kWidthListRows.Height, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.list);
     auto* list = Find<QComboBox>(c.list);
