@@ -1,5 +1,8 @@
 // The command-line converter on Windows: the Linux converter's run, with what a Windows console
 // program does itself: the UTF-16 command line, wildcards, the console's texts and Ctrl+C.
+#include <fcntl.h>
+#include <io.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -9,6 +12,7 @@
 #include "cli/console.h"
 #include "cli/converter_options.h"
 #include "cli/converter_run.h"
+#include "cli/standard_streams.h"
 #include "cli/win32/command_line.h"
 #include "cli/win32/console_text.h"
 #include "cli/win32/interruption.h"
@@ -23,6 +27,7 @@ constexpr const char* kWindowsHelp =
     "\nOn Windows: wildcards in track names (*.trk, trips\\*.TRK) are expanded by the converter,\n"
     "letter case ignored, in the order of the names; a pattern that matches nothing is an error.\n"
     "Texts on the console show in any characters; to a file or a pipe they are written in UTF-8.\n"
+    "A track read from stdin (-) and a document written to stdout (-o -) pass as bytes, unchanged.\n"
     "Ctrl+C leaves no partial output. The settings are those of routemill.ini beside\n"
     "routemill.exe.\n";
 
@@ -61,6 +66,9 @@ int wmain() {
   }
   if (expanded.Paths.empty()) return kExitSomeFailed;
   options.Inputs = expanded.Paths;
+  // The document goes to stdout as it is written: no "\n" may become "\r\n" there.
+  if (options.Output && IsStandardStream(*options.Output)) ::_setmode(::_fileno(stdout), _O_BINARY);
+  console.SetColumns(TerminalColumns(::_fileno(stderr)));
   try {
     const int status =
         RunConverter(options, {ExecutablePath(), IsConsole(stderr), processors}, console);
