@@ -3,7 +3,8 @@
 # none).
 set(ROUTEMILL_LINUX_CONVERTER ${PROJECT_SOURCE_DIR}/build/app/routemill-convert CACHE FILEPATH
     "The Linux converter whose output the Windows converter must match")
-foreach(check same-output same-output-extras wildcards unicode-name long-path console interrupt)
+foreach(check same-output same-output-extras wildcards unicode-name long-path console interrupt
+      standard-streams)
   add_test(NAME ConvertProgram.${check}
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/convert_program.sh $<TARGET_FILE:routemill-convert>
             ${ROUTEMILL_LINUX_CONVERTER} ${PROJECT_SOURCE_DIR}/tests/fixtures ${CMAKE_COMMAND}

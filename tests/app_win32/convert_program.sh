@@ -16,6 +16,9 @@
 #   and a progress bar is drawn.
 # case "interrupt": Ctrl+C during a conversion of several tracks leaves no temporary file and no
 #   partial output; the outputs already written are complete.
+# case "standard-streams": "-o -" writes to stdout, and "-" reads the track from stdin (a pipe),
+#   the bytes of the Linux converter, with no "\r" added; no copy of stdin is left in %TEMP%
+#   (other tests may use %TEMP% meanwhile).
 # The comparing cases exit 77 (skipped) without a Linux converter.
 set -euo pipefail
 exe=$1 linux=$2 fixtures=$3 cmake=$4 case=$5
@@ -284,6 +287,40 @@ interrupt)
   done
   ls -A "$temp" "$prefix" >"$work/after"
   diff "$work/before" "$work/after" >/dev/null || fail "scratch files left: $(diff "$work/before" "$work/after")"
+  ;;
+
+standard-streams)
+  prepare_comparison
+  temp=$(winepath -u "$(timeout 60 wine cmd /c echo '%TEMP%' </dev/null 2>/dev/null | tr -d '\r')")
+  exe="$work/windows/routemill-convert.exe"
+  for track in A_20080712_100501.trk track20090315_074213.trk; do
+    for options in "--format kml" "--format gpx --time --date 2008-07-12" \
+      "--format geojson --filter"; do
+      # shellcheck disable=SC2086  # the options split into words
+      (cd "$work/tracks" && LANG=C.UTF-8 "$work/linux/routemill-convert" -q $options \
+        -o - - <"$track" >"$work/linux/stdout") || fail "Linux: $options"
+      # shellcheck disable=SC2086
+      (cd "$work/tracks" && LANG=C.UTF-8 "$work/linux/routemill-convert" -q $options \
+        -o - "$track" >"$work/linux/named") || fail "Linux: $options $track"
+      # shellcheck disable=SC2086
+      timeout 120 wine "$exe" -q $options -o - "$(win "$work/tracks")\\$track" </dev/null \
+        >"$work/windows/named" 2>"$work/log" || fail "Windows: $options -o - $track: $(cat "$work/log")"
+      cmp "$work/linux/named" "$work/windows/named" || fail "$options -o - $track: other bytes"
+      # shellcheck disable=SC2086
+      cat "$work/tracks/$track" | timeout 120 wine "$exe" -q $options -o - - \
+        >"$work/windows/stdout" 2>"$work/log" || fail "Windows: $options - $track: $(cat "$work/log")"
+      cmp "$work/linux/stdout" "$work/windows/stdout" || fail "$options -o - - <$track: other bytes"
+    done
+  done
+  # From stdin into a file.
+  (cd "$work/linux" && ./routemill-convert -q -o from-stdin.kml - <"$work/tracks/$track") ||
+    fail "Linux: - into a file"
+  (cd "$work/windows" && cat "$work/tracks/$track" | timeout 120 wine "$exe" -q -o from-stdin.kml - \
+    >"$work/log" 2>&1) || fail "Windows: - into a file: $(cat "$work/log")"
+  cmp "$work/linux/from-stdin.kml" "$work/windows/from-stdin.kml" || fail "- into a file: other bytes"
+  # The copies of stdin are named by GetTempFileNameW with the prefix "~rm".
+  left=$(cd "$temp" && ls -A | grep '^~rm.*\.tmp$' || true)
+  [ -z "$left" ] || fail "copies of stdin left in %TEMP%: $left"
   ;;
 
 *)
