@@ -6,6 +6,7 @@
 
 #include "convert/document_output.h"
 #include "settings/settings_keys.h"
+#include "support/native_path.h"
 
 namespace routemill {
 namespace {
@@ -61,9 +62,9 @@ TEST(StandardStreamsTest, APlanNamesTheTrackFromStdinAndWritesStdoutEvenWithNoCl
   const TTrackInput inputs[] = {{"-", std::nullopt}};
   TConverterOptions options;
   options.NoClobber = true;
-  const TOutputTarget folder{TKind::kFolder, "out/"};
+  const TOutputTarget folder{TKind::kFolder, testing::NativePath("out/")};
   EXPECT_EQ(PlanConversions(inputs, base, options, folder).at(0).Settings.OutputFile,
-            "out/stdin.kml");
+            testing::NativePath("out/stdin.kml"));
   const TOutputTarget stdout_target = OutputTargetOf("-");
   EXPECT_EQ(stdout_target.Kind, TKind::kStdout);
   const TPlannedConversion to_stdout = PlanConversions(inputs, base, options, stdout_target).at(0);
