@@ -1,12 +1,6 @@
 #include "cli/base_settings.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
+#include "cli/file_paths.h"
 #include "platform/path_parts.h"
 #include "settings/ini_file.h"
 #include "settings/settings_keys.h"
@@ -23,14 +17,7 @@ IniFile SettingsFileOf(const TConverterOptions& options, const std::string& conv
 }  // namespace
 
 std::optional<std::string> SettingsFileProblem(const std::string& path) {
-  // Not blocking: opening a pipe must not wait for a writer.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::string(std::strerror(errno));
-  struct stat info {};
-  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  ::close(fd);
-  if (!regular) return std::string("not a regular file");
-  return std::nullopt;
+  return RegularFileProblem(path);
 }
 
 std::string WindowProgramPath(const std::string& converter_path) {

@@ -53,8 +53,7 @@ void TConsole::WriteLine(std::FILE* stream, std::string_view line) {
   const std::lock_guard lock(mutex_);
   ClearLocked();
   errno = 0;
-  const bool written = std::fwrite(line.data(), 1, line.size(), stream) == line.size() &&
-                       std::fputc('\n', stream) != EOF && std::fflush(stream) == 0;
+  const bool written = write_(stream, std::string(line) + '\n');
   if (!written && stream == out_ && out_error_ == 0) out_error_ = errno != 0 ? errno : EIO;
   DrawLocked();
 }
@@ -74,13 +73,17 @@ void TConsole::DrawLocked() {
   const std::string line =
       std::string(kClearLine) +
       ProgressLine({done_bytes_, total_bytes_, done_files_, total_files_}, columns_);
-  std::fwrite(line.data(), 1, line.size(), err_);
-  std::fflush(err_);
+  write_(err_, line);
 }
 
 void TConsole::ClearLocked() {
   if (!shown_) return;
-  std::fwrite(kClearLine.data(), 1, kClearLine.size(), err_);
+  write_(err_, kClearLine);
+}
+
+bool TConsole::WriteBytes(std::FILE* stream, std::string_view text) {
+  return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
+         std::fflush(stream) == 0;
 }
 
 }  // namespace routemill

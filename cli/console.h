@@ -16,7 +16,13 @@ namespace routemill {
 
 class TConsole {
  public:
-  TConsole(std::FILE* out, std::FILE* err) : out_(out), err_(err) {}
+  // Puts text on a stream at once; the default writes its bytes as they are and flushes. False
+  // when not all of it was written (errno says why where it was set).
+  using TWrite = bool (*)(std::FILE* stream, std::string_view text);
+  static bool WriteBytes(std::FILE* stream, std::string_view text);
+
+  TConsole(std::FILE* out, std::FILE* err, TWrite write = WriteBytes)
+      : out_(out), err_(err), write_(write) {}
 
   // Shows the bar from now on, for this many bytes in this many files.
   void ShowProgress(std::uint64_t total_bytes, std::size_t total_files);
@@ -41,6 +47,7 @@ class TConsole {
 
   std::FILE* out_;
   std::FILE* err_;
+  TWrite write_;
   std::mutex mutex_;
   bool shown_ = false;
   bool ended_ = false;

@@ -5,6 +5,7 @@
 #include <map>
 #include <system_error>
 
+#include "cli/file_paths.h"
 #include "cli/quoted_name.h"
 #include "cli/standard_streams.h"
 #include "convert/document_output.h"
@@ -53,7 +54,9 @@ void ApplyOverrides(TConversionSettings& settings, const TSettingsOverrides& ove
 
 std::string JoinedPath(const std::string& folder, std::string_view name) {
   const bool has_separator = !folder.empty() && DirectoryPart(folder).size() == folder.size();
-  return folder + (has_separator ? "" : "/") + std::string(name);
+  // The system's own separator: "/", or "\" on Windows.
+  const std::string_view separator = has_separator ? "" : kPathSeparators.substr(0, 1);
+  return folder + std::string(separator) + std::string(name);
 }
 
 // Raises ERegExpr when a naming rule cannot be compiled.
@@ -87,7 +90,7 @@ TConversionSettings SettingsFor(const std::string& input, const TBaseSettings& b
 
 bool SomethingIsAt(const std::string& path) {
   std::error_code error;
-  return std::filesystem::symlink_status(path, error).type() !=
+  return std::filesystem::symlink_status(FileSystemPath(path), error).type() !=
          std::filesystem::file_type::not_found;
 }
 
@@ -96,7 +99,7 @@ void RefuseSharedOutputs(std::vector<TPlannedConversion>& plan) {
   for (TPlannedConversion& conversion : plan) {
     if (conversion.Error || conversion.Skip) continue;
     const auto [first, added] =
-        writers.emplace(FullPath(conversion.Settings.OutputFile), &conversion);
+        writers.emplace(PathKey(conversion.Settings.OutputFile), &conversion);
     if (!added) {
       conversion.Error = "Its output " + QuotedName(conversion.Settings.OutputFile) +
                          " is already the output of " + QuotedName(first->second->Input) + ".";
@@ -112,7 +115,11 @@ TOutputTarget OutputTargetOf(const std::optional<std::string>& output) {
     return {TOutputTarget::TKind::kStdout, std::string(kStandardOutputPath)};
   }
   std::error_code error;
-  const bool folder = output->ends_with('/') || std::filesystem::is_directory(*output, error);
+  // "out/", and on Windows also "out\" and "D:"
+  const bool ends_in_separator =
+      !output->empty() && (output->ends_with('/') || NamePart(*output).empty());
+  const bool folder =
+      ends_in_separator || std::filesystem::is_directory(FileSystemPath(*output), error);
   return {folder ? TOutputTarget::TKind::kFolder : TOutputTarget::TKind::kFile, *output};
 }
 

@@ -11,6 +11,7 @@
 
 #include "cli/base_settings.h"
 #include "cli/conversion_plan.h"
+#include "cli/file_paths.h"
 #include "cli/file_report.h"
 #include "cli/merge_run.h"
 #include "cli/ordered_jobs.h"
@@ -33,13 +34,13 @@ using TKind = TConversionOutcome::TKind;
 std::uint64_t SizeOf(const TPlannedConversion& conversion) {
   if (IsStandardStream(conversion.Input)) return 0;  // not known before it is read
   std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(conversion.Input, error);
+  const std::uintmax_t size = std::filesystem::file_size(FileSystemPath(conversion.Input), error);
   return error ? 0 : size;
 }
 
 bool IsThereButNoRegularFile(const std::string& path) {
   std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  const std::filesystem::file_status status = std::filesystem::status(FileSystemPath(path), error);
   return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
 }
 
@@ -47,11 +48,11 @@ bool IsThereButNoRegularFile(const std::string& path) {
 std::optional<std::string> OutputFolderProblem(const TOutputTarget& target) {
   if (target.Kind != TOutputTarget::TKind::kFolder) return std::nullopt;
   std::error_code error;
-  if (std::filesystem::is_directory(target.Path, error)) return std::nullopt;
+  if (std::filesystem::is_directory(FileSystemPath(target.Path), error)) return std::nullopt;
   std::string bare = target.Path;
   while (bare.size() > 1 && bare.ends_with('/')) bare.pop_back();
   return "--output: the folder '" + target.Path + "' " +
-         (std::filesystem::exists(bare, error) ? "is not a folder" : "does not exist");
+         (std::filesystem::exists(FileSystemPath(bare), error) ? "is not a folder" : "does not exist");
 }
 
 // The usage error of the output for the run's tracks, or nothing.

@@ -4,7 +4,7 @@
 
 #include "cli/console.h"
 #include "cli/converter_options.h"
-#include "cli/stop_signals.h"
+#include "cli/stop_flag.h"
 
 namespace routemill {
 

@@ -1,15 +1,16 @@
 #include "cli/merge_run.h"
 
-#include <stdlib.h>  // mkdtemp
-
+#include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "cli/base_settings.h"
 #include "cli/conversion_plan.h"
+#include "cli/file_paths.h"
 #include "cli/file_report.h"
 #include "cli/track_inputs.h"
 #include "convert/convert_command.h"
@@ -27,9 +28,21 @@ constexpr std::string_view kProgram = "routemill-convert: ";
 class TPartFolder {
  public:
   TPartFolder() {
-    std::string pattern = (fs::temp_directory_path() / "routemill-merge-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
-    path_ = pattern;
+    const fs::path temporary = fs::temp_directory_path();
+    std::random_device random;
+    for (int attempt = 0;; ++attempt) {
+      char name[32];
+      std::snprintf(name, sizeof name, "routemill-merge-%08x", static_cast<unsigned>(random()));
+      std::error_code error;
+      if (fs::create_directory(temporary / name, error)) {
+        path_ = temporary / name;
+        return;
+      }
+      if (error || attempt == 100) {
+        throw std::system_error(error ? error : std::make_error_code(std::errc::file_exists),
+                                PathText(temporary / name));
+      }
+    }
   }
   ~TPartFolder() {
     std::error_code ignored;
@@ -38,7 +51,7 @@ class TPartFolder {
   TPartFolder(const TPartFolder&) = delete;
   TPartFolder& operator=(const TPartFolder&) = delete;
   std::string Path(std::string_view extension) const {
-    return (path_ / ("track" + std::string(extension))).string();
+    return PathText(path_ / ("track" + std::string(extension)));
   }
 
  private:
@@ -100,7 +113,7 @@ class TMergeRun {
     std::uint64_t total = 0;
     for (const TTrackInput& input : inputs) {
       std::error_code error;
-      const std::uintmax_t size = fs::file_size(input.Path, error);
+      const std::uintmax_t size = fs::file_size(FileSystemPath(input.Path), error);
       total += error ? 0 : size;
     }
     console_.ShowProgress(total, inputs.size());
@@ -133,7 +146,7 @@ class TMergeRun {
     }
     merged.AddTrack(part);
     std::error_code ignored;
-    fs::remove(part, ignored);
+    fs::remove(FileSystemPath(part), ignored);
     Report(input.Path, output, counts, figures);
   }
 
@@ -167,7 +180,7 @@ int RunMerge(const TConverterOptions& options, const TConverterEnvironment& envi
   }
   std::error_code error;
   if (options.NoClobber &&
-      fs::symlink_status(target.Path, error).type() != fs::file_type::not_found) {
+      fs::symlink_status(FileSystemPath(target.Path), error).type() != fs::file_type::not_found) {
     if (!options.Quiet) console.Err(std::string(kProgram) + "skipped, " + target.Path + " exists");
     return kExitConverted;
   }

@@ -3,6 +3,8 @@
 #include <cwchar>
 #include <vector>
 
+#include "platform/text_helpers.h"
+
 namespace routemill {
 namespace {
 
@@ -14,6 +16,23 @@ struct TPiece {
 
 bool IsControl(wchar_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
+#ifdef _WIN32
+// The converter's texts on Windows are UTF-8, whatever the C runtime's locale.
+std::vector<TPiece> PiecesOf(std::string_view name) {
+  std::vector<TPiece> pieces;
+  while (!name.empty()) {
+    std::size_t length = Utf8SequenceLength(name);
+    const bool valid = length != 0;
+    if (!valid) length = 1;
+    const auto first = static_cast<unsigned char>(name[0]);
+    const wchar_t c = length == 2 ? static_cast<wchar_t>(((first & 0x1F) << 6) | (name[1] & 0x3F))
+                                  : static_cast<wchar_t>(length == 1 ? first : 0xFFFF);
+    pieces.push_back({name.substr(0, length), valid && !IsControl(c)});
+    name.remove_prefix(length);
+  }
+  return pieces;
+}
+#else
 std::vector<TPiece> PiecesOf(std::string_view name) {
   std::vector<TPiece> pieces;
   std::mbstate_t state{};
@@ -31,6 +50,7 @@ std::vector<TPiece> PiecesOf(std::string_view name) {
   }
   return pieces;
 }
+#endif
 
 void AppendEscaped(std::string& out, unsigned char byte) {
   static constexpr char kLetters[] = "abtnvfr";  // \a (7) to \r (13)

@@ -6,7 +6,7 @@
 namespace routemill {
 
 // The name as it is when every character is one the terminal shows (valid in the locale's
-// character set, LC_CTYPE, and no control character: C0, DEL, U+0080 to U+009F). Else the name
+// character set, LC_CTYPE, on Windows in UTF-8, and no control character: C0, DEL, U+0080 to U+009F). Else the name
 // in the form of `ls --quoting-style=shell-escape`, which a POSIX shell reads back as the same
 // bytes: shown runs in single quotes ('\'' for a quote), the other characters and bytes in
 // $'...' runs as \a \b \t \n \v \f \r or three octal digits per byte, for example

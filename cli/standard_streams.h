@@ -7,7 +7,7 @@
 
 #include "cli/conversion_plan.h"
 #include "cli/converter_options.h"
-#include "cli/stop_signals.h"
+#include "cli/stop_flag.h"
 
 namespace routemill {
 

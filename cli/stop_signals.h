@@ -1,35 +1,13 @@
 #pragma once
-// Ctrl+C, SIGTERM and terminal resizes, taken on a thread of their own: no work is done in a
-// signal handler, so what a stop or a resize does may lock and allocate.
-#include <atomic>
+// Ctrl+C, SIGTERM and terminal resizes on POSIX, taken on a thread of their own: no work is done
+// in a signal handler, so what a stop or a resize does may lock and allocate.
 #include <csignal>
 #include <functional>
 #include <thread>
 
+#include "cli/stop_flag.h"
+
 namespace routemill {
-
-// Whether the run is to stop, and why: set once, read by the work as it goes.
-class TStopFlag {
- public:
-  // Records the signal that stops the run (the first one counts).
-  void Stop(int signal_number);
-  bool Stopped() const { return signal_.load() != 0; }
-  // 128 + the signal's number, as a shell gives for a program a signal ended: 130 for SIGINT,
-  // 143 for SIGTERM; 0 while not stopped.
-  int ExitStatus() const;
-  // A descriptor that becomes readable once the run is to stop, for a wait on a descriptor
-  // (poll) that must end then.
-  int WakeDescriptor() const { return wake_[0]; }
-
-  TStopFlag();
-  ~TStopFlag();
-  TStopFlag(const TStopFlag&) = delete;
-  TStopFlag& operator=(const TStopFlag&) = delete;
-
- private:
-  std::atomic<int> signal_{0};
-  int wake_[2] = {-1, -1};
-};
 
 struct TSignalActions {
   std::function<void()> Stopping;  // after flag is set on SIGINT or SIGTERM

@@ -10,20 +10,8 @@
 #include "platform/file_io.h"
 
 namespace routemill {
-namespace {
-
-int SeekFile(std::FILE* file, std::uint64_t position) {
-#ifdef _WIN32
-  return _fseeki64(file, static_cast<long long>(position), SEEK_SET);
-#else
-  return fseeko(file, static_cast<off_t>(position), SEEK_SET);
-#endif
-}
-
-}  // namespace
-
 TScratchFile::TScratchFile() : folder_(ScratchFolder()), file_(OpenUnnamedFile(folder_)) {
-  if (!file_) RaiseScratchError(errno);
+  if (!file_) RaiseScratchError(LastScratchError());
 }
 
 void TScratchFile::RaiseScratchError(int error_code) const {
@@ -35,25 +23,25 @@ void TScratchFile::RaiseScratchError(int error_code) const {
 
 void TScratchFile::Write(std::string_view bytes) {
   if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size())
-    RaiseScratchError(errno);
+    RaiseScratchError(LastScratchError());
   position_ += bytes.size();
   size_ = std::max(size_, position_);
 }
 
 void TScratchFile::SeekTo(std::uint64_t position) {
   position = std::min(position, size_);
-  if (SeekFile(file_.get(), position) != 0) RaiseScratchError(errno);
+  if (SeekFromStart(file_.get(), position) != 0) RaiseScratchError(LastScratchError());
   position_ = position;
 }
 
 void TScratchFile::CopyTo(TDocumentOutput& out) {
-  if (std::fflush(file_.get()) != 0) RaiseScratchError(errno);
+  if (std::fflush(file_.get()) != 0) RaiseScratchError(LastScratchError());
   Rewind();
   std::string block(std::size_t{1} << 16, '\0');
   for (std::uint64_t left = size_; left > 0;) {
     const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(left, block.size()));
     const std::size_t got = std::fread(block.data(), 1, wanted, file_.get());
-    if (got == 0) RaiseScratchError(std::ferror(file_.get()) ? errno : EIO);
+    if (got == 0) RaiseScratchError(std::ferror(file_.get()) ? LastScratchError() : ShortReadError());
     out.Write(std::string_view(block.data(), got));
     left -= got;
   }
@@ -66,13 +54,13 @@ void TScratchFile::Clear() {
 }
 
 std::FILE* TScratchFile::Release() {
-  if (std::fflush(file_.get()) != 0) RaiseScratchError(errno);
+  if (std::fflush(file_.get()) != 0) RaiseScratchError(LastScratchError());
   Rewind();
   return file_.release();
 }
 
 void TScratchFile::Rewind() {
-  if (SeekFile(file_.get(), 0) != 0) RaiseScratchError(errno);
+  if (SeekFromStart(file_.get(), 0) != 0) RaiseScratchError(LastScratchError());
   position_ = 0;
 }
 

@@ -32,17 +32,18 @@ std::FILE* OpenUnnamedFile(const std::string& folder) {
   const std::u16string wide_folder = AnsiToUtf16(folder);
   if (GetTempFileNameW(reinterpret_cast<const wchar_t*>(wide_folder.c_str()), L"rm", 0,
                        name.data()) == 0) {
-    errno = EACCES;
+    _doserrno = GetLastError();
     return nullptr;
   }
   const HANDLE handle = CreateFileW(
       name.data(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
       FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
+    _doserrno = GetLastError();
     DeleteFileW(name.data());
-    errno = EACCES;
     return nullptr;
   }
+  _doserrno = 0;
   const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDWR | _O_BINARY);
   if (descriptor < 0) {
     CloseHandle(handle);
@@ -52,6 +53,28 @@ std::FILE* OpenUnnamedFile(const std::string& folder) {
   if (file == nullptr) _close(descriptor);
   return file;
 }
+
+int SeekFromStart(std::FILE* file, std::uint64_t offset) {
+  return _fseeki64(file, static_cast<long long>(offset), SEEK_SET);
+}
+
+int LastScratchError() {
+  if (_doserrno != 0) return static_cast<int>(_doserrno);
+  switch (errno) {
+    case ENOSPC:
+      return ERROR_DISK_FULL;
+    case EACCES:
+      return ERROR_ACCESS_DENIED;
+    case ENOENT:
+      return ERROR_PATH_NOT_FOUND;
+    case ENOMEM:
+      return ERROR_NOT_ENOUGH_MEMORY;
+    default:
+      return ERROR_WRITE_FAULT;
+  }
+}
+
+int ShortReadError() { return ERROR_READ_FAULT; }
 
 #else
 
@@ -87,6 +110,14 @@ std::FILE* OpenUnnamedFile(const std::string& folder) {
   }
   return file;
 }
+
+int SeekFromStart(std::FILE* file, std::uint64_t offset) {
+  return fseeko(file, static_cast<off_t>(offset), SEEK_SET);
+}
+
+int LastScratchError() { return errno; }
+
+int ShortReadError() { return EIO; }
 
 #endif
 

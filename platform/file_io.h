@@ -24,6 +24,10 @@ namespace routemill {
 // words: no links resolved).
 std::string FullPath(const std::string& path);
 
+// A key that two spellings of the same path share: the full path, and on Windows, whose file
+// systems ignore letter case, in upper case.
+std::string PathKey(const std::string& path);
+
 // The reason for an error code as the window gives it: the German text of the system for the
 // common codes (platform/file_errors.h), else the system's own; in the system's code page,
 // without a final full stop.
@@ -109,6 +113,14 @@ std::string ReadWholeFile(const std::string& path);
 // folder for lack of access, an existing target the user may write is written in place
 // (truncated, written and flushed); a failure then may leave it short.
 void WriteFileAtomically(const std::string& path, std::string_view data);
+
+#ifdef _WIN32
+// For a program ended at once (Ctrl+C, its console closed): removes the temporary file of every
+// TAtomicFileWriter not yet committed, whose commit then fails, and makes any later writer fail
+// with ERROR_OPERATION_ABORTED, so that no temporary file and no partial output is left. Safe
+// from any thread.
+void RemoveUnfinishedFiles();
+#endif
 
 #ifndef _WIN32
 // For tests: the file layer's ways of writing. Where the file system has unnamed files, a new file

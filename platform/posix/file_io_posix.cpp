@@ -136,6 +136,8 @@ std::string FullPath(const std::string& path) {
   return LexicallyNormal(cwd + '/' + path);
 }
 
+std::string PathKey(const std::string& path) { return FullPath(path); }
+
 std::string SystemErrorText(int error_code) {
   using enum TFileErrorReason;
   switch (error_code) {

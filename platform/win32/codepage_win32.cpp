@@ -1,9 +1,10 @@
-// The code page is the system's ANSI code page (GetACP).
+// The code page is the system's ANSI code page (GetACP), or UTF-8 for a program that chose it.
 #include "platform/win32/codepage_win32.h"
 
 #include <windows.h>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -130,7 +131,18 @@ auto WithCodec(UINT code_page, Use&& use) {
   return use(*codec);
 }
 
+std::atomic<bool> g_utf8_chosen{false};
+
+UINT ProgramCodePage() { return g_utf8_chosen ? CP_UTF8 : ::GetACP(); }
+
 }  // namespace
+
+void UseUtf8CodePage() { g_utf8_chosen = true; }
+
+std::string SystemToProgramCodePage(std::string_view text) {
+  if (ProgramCodePage() == ::GetACP()) return std::string(text);
+  return Utf16ToCodePage(CodePageToUtf16(text, ::GetACP()), ProgramCodePage());
+}
 
 std::u16string CodePageToUtf16(std::string_view text, unsigned code_page) {
   if (code_page == CP_UTF8) return escaped_utf16::FromUtf8(text);
@@ -144,18 +156,18 @@ std::string Utf16ToCodePage(std::u16string_view text, unsigned code_page) {
 
 std::string AnsiToUtf8(std::string_view text) {
   if (CodePageIsUtf8()) return std::string(text);
-  return escaped_utf16::ToValidUtf8(CodePageToUtf16(text, ::GetACP()));
+  return escaped_utf16::ToValidUtf8(CodePageToUtf16(text, ProgramCodePage()));
 }
 
-std::u16string AnsiToUtf16(std::string_view text) { return CodePageToUtf16(text, ::GetACP()); }
+std::u16string AnsiToUtf16(std::string_view text) { return CodePageToUtf16(text, ProgramCodePage()); }
 
-std::string Utf16ToAnsi(std::u16string_view text) { return Utf16ToCodePage(text, ::GetACP()); }
+std::string Utf16ToAnsi(std::u16string_view text) { return Utf16ToCodePage(text, ProgramCodePage()); }
 
 std::string Utf8ToAnsi(std::string_view utf8) {
   if (CodePageIsUtf8()) return std::string(utf8);
-  return Utf16ToCodePage(escaped_utf16::FromUtf8(utf8), ::GetACP());
+  return Utf16ToCodePage(escaped_utf16::FromUtf8(utf8), ProgramCodePage());
 }
 
-bool CodePageIsUtf8() { return ::GetACP() == CP_UTF8; }
+bool CodePageIsUtf8() { return ProgramCodePage() == CP_UTF8; }
 
 }  // namespace routemill

@@ -17,4 +17,14 @@ std::u16string CodePageToUtf16(std::string_view text, unsigned code_page);
 // For every byte string b, Utf16ToCodePage(CodePageToUtf16(b, cp), cp) == b.
 std::string Utf16ToCodePage(std::u16string_view text, unsigned code_page);
 
+// From now on the program's code page, in which its texts are held, is UTF-8 instead of the
+// system's ANSI code page, so that every file name the system gives fits (the command-line
+// converter's choice; the window keeps the system's). Call it first, before any text is
+// converted.
+void UseUtf8CodePage();
+
+// Bytes of a file in the system's ANSI code page (the window's settings file) in the program's
+// code page; unchanged when the two are the same.
+std::string SystemToProgramCodePage(std::string_view text);
+
 }  // namespace routemill

@@ -1,9 +1,14 @@
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <optional>
+#include <mutex>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -12,6 +17,7 @@
 #include "platform/file_errors.h"
 #include "platform/file_io.h"
 #include "platform/large_pages.h"
+#include "platform/win32/long_path.h"
 #include "platform/win32/wide_text.h"
 
 namespace routemill {
@@ -75,9 +81,22 @@ int WriteAll(HANDLE file, std::string_view data) {
   return 0;
 }
 
+// The temporary files of the writers at work, for RemoveUnfinishedFiles.
+struct TUnfinishedFiles {
+  std::mutex mutex;
+  std::set<std::wstring> names;
+  bool removed = false;  // no more are made
+
+  static TUnfinishedFiles& Get() {
+    static auto* files = new TUnfinishedFiles;  // never destroyed: used until the very end
+    return *files;
+  }
+};
+
 // A new file in the folder with a name of fixed length that no other file has; its handle is
-// opened for writing with no sharing.
-HANDLE CreateTemporaryFile(const std::wstring& folder, std::wstring& name) {
+// opened for writing (or with the access given), shared only for deletion.
+HANDLE CreateTemporaryFile(const std::wstring& folder, std::wstring& name,
+                           DWORD access = GENERIC_WRITE, DWORD flags = FILE_ATTRIBUTE_NORMAL) {
   static constexpr wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
   std::random_device seed;
   std::mt19937 random(seed());
@@ -85,8 +104,8 @@ HANDLE CreateTemporaryFile(const std::wstring& folder, std::wstring& name) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     name = folder + L".~rm-";
     for (int i = 0; i < 6; ++i) name += kLetters[letter(random)];
-    const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file =
+        ::CreateFileW(name.c_str(), access, FILE_SHARE_DELETE, nullptr, CREATE_NEW, flags, nullptr);
     if (file != INVALID_HANDLE_VALUE ||
         (::GetLastError() != ERROR_FILE_EXISTS && ::GetLastError() != ERROR_ALREADY_EXISTS)) {
       return file;
@@ -98,6 +117,12 @@ HANDLE CreateTemporaryFile(const std::wstring& folder, std::wstring& name) {
 }  // namespace
 
 std::string FullPath(const std::string& path) { return Narrow(FullWidePath(Wide(path))); }
+
+std::string PathKey(const std::string& path) {
+  std::wstring full = FullWidePath(Wide(path));
+  if (!full.empty()) ::CharUpperBuffW(full.data(), static_cast<DWORD>(full.size()));
+  return Narrow(full);
+}
 
 std::string SystemErrorText(int error_code) {
   using enum TFileErrorReason;
@@ -148,7 +173,7 @@ TFileBytes ReadFileBytes(const std::string& path) {
     return FileOpenError(path, operation, error);
   };
   // Others may read the file meanwhile, but not write it.
-  FileHandle file(::CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+  FileHandle file(::CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid()) throw fail(LastError());
   if (::GetFileType(file.get()) != FILE_TYPE_DISK) throw fail(ERROR_INVALID_PARAMETER);
@@ -194,12 +219,27 @@ struct TAtomicFileWriter::TState {
   bool committed = false;
 
   ~TState() {
+    Forget();
     if (committed || temporary.empty()) return;
     file.Close();
     ::SetFileAttributesW(temporary.c_str(), FILE_ATTRIBUTE_NORMAL);
     ::DeleteFileW(temporary.c_str());
   }
 
+  // The temporary file is listed among the unfinished ones while it is written.
+  bool Remember() {
+    TUnfinishedFiles& files = TUnfinishedFiles::Get();
+    const std::lock_guard lock(files.mutex);
+    if (files.removed) return false;
+    files.names.insert(temporary);
+    return true;
+  }
+  void Forget() {
+    if (temporary.empty()) return;
+    TUnfinishedFiles& files = TUnfinishedFiles::Get();
+    const std::lock_guard lock(files.mutex);
+    files.names.erase(temporary);
+  }
   // Each step raises EFCreateError for path.
   void Open();
   void Write(std::string_view data) {
@@ -215,7 +255,7 @@ struct TAtomicFileWriter::TState {
 
 void TAtomicFileWriter::TState::Open() {
   using enum TFileOperation;
-  target = FullWidePath(Wide(path));
+  target = LongForm(FullWidePath(Wide(path)));
   attributes = ::GetFileAttributesW(target.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES) {
     // A folder, a device or a read-only file is never replaced.
@@ -226,7 +266,13 @@ void TAtomicFileWriter::TState::Open() {
   }
   const std::wstring folder = target.substr(0, target.find_last_of(L"\\/") + 1);
   file = FileHandle(CreateTemporaryFile(folder, temporary));
-  if (file.valid()) return;
+  if (file.valid()) {
+    if (Remember()) return;
+    file.Close();  // the program is ending: the file goes at once
+    ::DeleteFileW(temporary.c_str());
+    temporary.clear();
+    Fail(kCreate, ERROR_OPERATION_ABORTED);
+  }
   const int not_created = LastError();
   temporary.clear();
   // No file can be created in the folder, but the target may be written: as a plain program
@@ -258,6 +304,16 @@ void TAtomicFileWriter::TState::Commit() {
     Fail(kRename, LastError());
   }
   committed = true;
+  Forget();
+}
+
+void RemoveUnfinishedFiles() {
+  TUnfinishedFiles& files = TUnfinishedFiles::Get();
+  const std::lock_guard lock(files.mutex);
+  files.removed = true;
+  // Each goes when its handle is closed, at the latest when the program ends.
+  for (const std::wstring& name : files.names) ::DeleteFileW(name.c_str());
+  files.names.clear();
 }
 
 TAtomicFileWriter::TAtomicFileWriter(const std::string& path)
@@ -280,7 +336,7 @@ void WriteFileAtomically(const std::string& path, std::string_view data) {
 
 TFileReader::TFileReader(const std::string& path) : path_(path), handle_(-1) {
   // Others may read the file meanwhile, but not write it.
-  FileHandle file(::CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+  FileHandle file(::CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                 OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
   using enum TFileOperation;
   if (!file.valid()) throw FileOpenError(path, kOpen, LastError());
@@ -308,13 +364,13 @@ std::size_t TFileReader::Read(char* buffer, std::size_t size) {
 }
 
 bool RegularFileExists(const std::string& path) {
-  const DWORD attributes = ::GetFileAttributesW(Wide(path).c_str());
+  const DWORD attributes = ::GetFileAttributesW(WidePath(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES &&
          !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
 }
 
 bool FolderTakesNewFiles(const std::string& path) {
-  std::wstring folder = Wide(path);
+  std::wstring folder = WidePath(path);
   const DWORD attributes = ::GetFileAttributesW(folder.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY))
     return false;
@@ -350,7 +406,7 @@ int MakeWideDirectories(const std::wstring& path) {
 }  // namespace
 
 void MakeDirectories(const std::string& directory) {
-  std::wstring path = FullWidePath(Wide(directory));
+  std::wstring path = LongForm(FullWidePath(Wide(directory)));
   while (path.size() > 1 && (path.back() == L'\\' || path.back() == L'/')) path.pop_back();
   if (const int error = MakeWideDirectories(path))
     RaiseCreateError(directory, TFileOperation::kMakeFolder, error);
@@ -360,7 +416,7 @@ namespace {
 
 // The volume and the file's number on it: what makes a file the same under every name.
 std::optional<std::pair<DWORD, ULONGLONG>> FileIdentity(const std::string& path) {
-  FileHandle file(::CreateFileW(Wide(path).c_str(), 0,
+  FileHandle file(::CreateFileW(WidePath(path).c_str(), 0,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   BY_HANDLE_FILE_INFORMATION info{};

@@ -10,6 +10,7 @@
 
 #include "platform/file_io.h"
 #include "platform/profile_file.h"
+#include "platform/win32/codepage_win32.h"
 #include "platform/win32/wide_text.h"
 
 namespace routemill {
@@ -77,6 +78,8 @@ std::optional<std::string> ReadText(const std::string& file) {
     text->append(buffer, got);
   }
   ::CloseHandle(handle);
+  // The file is in the system's code page, whatever the program's.
+  if (text) *text = SystemToProgramCodePage(*text);
   return text;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/settings_keys.h"
+#include "support/native_path.h"
 #include "support/temp_dir.h"
 
 namespace routemill {
@@ -16,7 +17,7 @@ class ConversionPlanTest : public ::testing::Test {
  protected:
   TPlannedConversion PlanOne(const std::string& input, const TConverterOptions& options,
                              const TOutputTarget& target = {}) {
-    const TTrackInput inputs[] = {{input, std::nullopt}};
+    const TTrackInput inputs[] = {{testing::NativePath(input), std::nullopt}};
     return PlanConversions(inputs, base_, options, target).at(0);
   }
 
@@ -45,23 +46,23 @@ TEST_F(ConversionPlanTest, TheOutputNameFollowsTheFileRuleAndTheFormat) {
     base_.Settings.FileTemplate = c.file_template;
     TConverterOptions options;
     options.Extras.Format = OutputFormatNamed(c.format);
-    EXPECT_EQ(PlanOne(c.input, options).Settings.OutputFile, c.output) << c.input;
+    EXPECT_EQ(PlanOne(c.input, options).Settings.OutputFile, testing::NativePath(c.output))
+        << c.input;
   }
 }
 
 TEST_F(ConversionPlanTest, AnOutputFolderOrFileTakesThePlaceOfTheRulesFolder) {
-  base_.RememberedOutputDirectory = "remembered/";
+  using testing::NativePath;
+  base_.RememberedOutputDirectory = NativePath("remembered/");
   const TConverterOptions options;
-  EXPECT_EQ(PlanOne("in/a.trk", options).Settings.OutputFile, "remembered/a.kml");
-  EXPECT_EQ(
-      PlanOne("in/a.trk", options, {TOutputTarget::TKind::kFolder, "out"}).Settings.OutputFile,
-      "out/a.kml");
-  EXPECT_EQ(
-      PlanOne("in/a.trk", options, {TOutputTarget::TKind::kFolder, "out/"}).Settings.OutputFile,
-      "out/a.kml");
-  EXPECT_EQ(
-      PlanOne("in/a.trk", options, {TOutputTarget::TKind::kFile, "x/y.data"}).Settings.OutputFile,
-      "x/y.data");
+  const auto output_of = [&](const TOutputTarget& target) {
+    return PlanOne("in/a.trk", options, target).Settings.OutputFile;
+  };
+  using enum TOutputTarget::TKind;
+  EXPECT_EQ(output_of({}), NativePath("remembered/a.kml"));
+  EXPECT_EQ(output_of({kFolder, NativePath("out")}), NativePath("out/a.kml"));
+  EXPECT_EQ(output_of({kFolder, NativePath("out/")}), NativePath("out/a.kml"));
+  EXPECT_EQ(output_of({kFile, NativePath("x/y.data")}), NativePath("x/y.data"));
 }
 
 TEST_F(ConversionPlanTest, OutputTargetIsAFolderWhenOneIsThereOrThePathEndsInASlash) {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -34,7 +35,10 @@ class TrackInputsTest : public ::testing::Test {
   std::vector<std::string> Tracks(const std::vector<std::string>& arguments, bool recursive) {
     std::vector<std::string> tracks;
     for (const TTrackInput& input : ListTrackInputs(arguments, recursive)) {
-      const std::string shown = input.Path.substr(folder_.Root().string().size() + 1);
+      std::string shown = input.Path.substr(folder_.Root().string().size() + 1);
+#ifdef _WIN32
+      std::ranges::replace(shown, '\\', '/');  // as the tables write them
+#endif
       tracks.push_back(input.Error ? shown + ": " + *input.Error : shown);
     }
     return tracks;

@@ -21,8 +21,9 @@ const std::string kDamaged = std::string(ROUTEMILL_FIXTURES_DIR) + "/A_20080712_
 // Texts that JSON escapes, a colour and a transparency.
 TConversionSettings Settings(const std::string& input, const std::string& output) {
   TConversionSettings settings = testing::TrackFileSettings(input, output);
-  settings.PlacemarkName = "Route \"XY\"";
-  settings.Description = "Line 1\r\nLine 2";
+  // Moved in whole: MinGW's GCC 12 sees overlapping copies in assigning a literal (-Wrestrict).
+  settings.PlacemarkName = std::string("Route \"XY\"");
+  settings.Description = std::string("Line 1\r\nLine 2");
   settings.LineColor = 0x3080FF;  // red FF, green 80, blue 30
   settings.Transparency = 51;
   return settings;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "support/native_path.h"
+
 namespace routemill {
 namespace {
 
@@ -40,7 +42,7 @@ TEST(TrackStartOfFileName, DateAndTimeOfGoPalNames) {
       {"track99991231_235959.trk", TTrackDate{9999, 12, 31}, kSecondsPerDay - 1},
   };
   for (const Case& c : cases) {
-    const std::optional<TTrackNameStart> start = TrackStartOfFileName(c.path);
+    const std::optional<TTrackNameStart> start = TrackStartOfFileName(testing::NativePath(c.path));
     ASSERT_EQ(start.has_value(), c.date.has_value()) << c.path;
     if (!start) continue;
     EXPECT_EQ(start->Date.Year, c.date->Year) << c.path;

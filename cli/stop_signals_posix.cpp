@@ -43,22 +43,6 @@ extern "C" void StopOnSignal(int signal_number) {
 
 }  // namespace
 
-TStopFlag::TStopFlag() { MakePipe(wake_); }
-
-TStopFlag::~TStopFlag() { CloseBoth(wake_); }
-
-void TStopFlag::Stop(int signal_number) {
-  int none = 0;
-  if (!signal_.compare_exchange_strong(none, signal_number)) return;
-  const char byte = 1;
-  [[maybe_unused]] const ssize_t written = ::write(wake_[1], &byte, 1);
-}
-
-int TStopFlag::ExitStatus() const {
-  const int signal_number = signal_.load();
-  return signal_number == 0 ? 0 : 128 + signal_number;
-}
-
 TStopSignals::TStopSignals(TStopFlag& flag, TSignalActions actions)
     : flag_(flag), actions_(std::move(actions)) {
   sigemptyset(&signals_);
