@@ -6,6 +6,10 @@
 
 namespace routemill {
 
+// The full form of a wide path, as the system resolves it against the current folder (the path
+// itself when the system cannot).
+std::wstring FullWidePath(const std::wstring& path);
+
 // The full path in "\\?\C:\..." or "\\?\UNC\server\share\..." form when it is too long for the
 // plain form (a folder's path then also needs room for a file name), else unchanged.
 std::wstring LongForm(std::wstring full_path);

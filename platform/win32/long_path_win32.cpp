@@ -11,7 +11,9 @@ namespace {
 constexpr std::size_t kLongestPlainPath = MAX_PATH - 12;
 constexpr std::wstring_view kLongPrefix = L"\\\\?\\";
 
-std::wstring Full(const std::wstring& path) {
+}  // namespace
+
+std::wstring FullWidePath(const std::wstring& path) {
   std::wstring full(MAX_PATH, L'\0');
   for (;;) {
     const DWORD length =
@@ -25,8 +27,6 @@ std::wstring Full(const std::wstring& path) {
   }
 }
 
-}  // namespace
-
 std::wstring LongForm(std::wstring full_path) {
   if (full_path.size() < kLongestPlainPath || full_path.starts_with(kLongPrefix)) return full_path;
   if (full_path.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + full_path.substr(2);
@@ -36,7 +36,7 @@ std::wstring LongForm(std::wstring full_path) {
 std::wstring WidePath(std::string_view path) {
   std::wstring wide = Wide(path);
   if (wide.size() < kLongestPlainPath || wide.starts_with(kLongPrefix)) return wide;
-  return LongForm(Full(wide));  // also turns "/" into "\", which the long form does not take
+  return LongForm(FullWidePath(wide));  // also turns "/" into "\", which the long form does not take
 }
 
 }  // namespace routemill
