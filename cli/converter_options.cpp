@@ -103,7 +103,8 @@ void AddRunOptions(CLI::App& app, TConverterOptions& options, TRawOptions& raw) 
       ->needs(output);
   app.add_flag("--recursive,-r", options.Recursive, "Take the tracks of subfolders too");
   app.add_flag("--no-clobber,-n", options.NoClobber, "Leave existing outputs as they are");
-  app.add_option("--jobs,-j", options.Jobs, "Tracks converted at once (default: one per core)")
+  app.add_option("--jobs,-j", options.Jobs,
+                 "Tracks converted at once (default: one per usable processor)")
       ->check(WholeNumberFrom(1, 1024));
   auto* quiet = app.add_flag("--quiet,-q", options.Quiet, "Print errors only");
   app.add_flag("--verbose,-v", options.Verbose, "Print a summary of every track")->excludes(quiet);
