@@ -210,6 +210,23 @@ TEST_F(DesktopAssociationTest, ThePlainFormOpensTheFileOnly) {
             std::string::npos);
 }
 
+// The launcher that registering writes is a valid desktop entry, whatever the program's path
+// and the form of the association: desktop-file-validate says nothing of it.
+TEST_F(DesktopAssociationTest, TheLauncherPassesTheDesktopFileValidator) {
+  if (!Installed("desktop-file-validate")) GTEST_SKIP() << "desktop-file-validate is not installed";
+  struct Case {
+    int answer;
+    const char* exe;
+  };
+  const Case cases[] = {{kIdYes, "/opt/routemill"}, {kIdNo, "/opt/route mill/$HOME/100%/x\\y"}};
+  for (const Case& c : cases) {
+    Register(c.answer, c.exe);
+    EXPECT_EQ(OutputOf({"desktop-file-validate", DataPath("applications/routemill-trk.desktop")}),
+              "")
+        << c.exe;
+  }
+}
+
 // xdg-mime 1.1.3 does not quote the XDG folders it searches, so these hold no blank.
 class XdgMimeTest : public DesktopAssociationTest {
  protected:
