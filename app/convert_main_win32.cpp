@@ -16,9 +16,9 @@
 #include "cli/win32/command_line.h"
 #include "cli/win32/console_text.h"
 #include "cli/win32/interruption.h"
-#include "cli/win32/processors.h"
 #include "cli/win32/wildcards.h"
 #include "platform/executable_path.h"
+#include "platform/processor_count.h"
 #include "platform/win32/codepage_win32.h"
 
 namespace {
@@ -46,7 +46,7 @@ int wmain() {
   PrepareConsoles();
   EndCleanlyOnInterruption();
   const std::vector<std::string> arguments = CommandLineArguments();
-  const unsigned processors = ProcessorsOfProcess();
+  const unsigned processors = UsableProcessorCount();
 
   TParsedCommandLine parsed = ParseConverterArguments(arguments, processors);
   TConsole console(stdout, stderr, WriteConsoleText);
