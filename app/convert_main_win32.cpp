@@ -12,6 +12,7 @@
 #include "cli/console.h"
 #include "cli/converter_options.h"
 #include "cli/converter_run.h"
+#include "cli/file_report.h"
 #include "cli/standard_streams.h"
 #include "cli/win32/command_line.h"
 #include "cli/win32/console_text.h"
@@ -62,7 +63,7 @@ int wmain() {
   options.SettingsFile = WithBackslashes(options.SettingsFile);
   const TExpandedArguments expanded = ExpandWildcards(options.Inputs);
   for (const std::string& pattern : expanded.Unmatched) {
-    console.Err("routemill-convert: " + pattern + ": no file matches the pattern");
+    console.Err(std::string(kProgramPrefix) + pattern + ": no file matches the pattern");
   }
   if (expanded.Paths.empty()) return kExitSomeFailed;
   options.Inputs = expanded.Paths;
@@ -74,7 +75,7 @@ int wmain() {
         RunConverter(options, {ExecutablePath(), IsConsole(stderr), processors}, console);
     return expanded.Unmatched.empty() ? status : std::max(status, kExitSomeFailed);
   } catch (const std::exception& error) {
-    console.Err(std::string("routemill-convert: ") + error.what());
+    console.Err(std::string(kProgramPrefix) + error.what());
     return kExitSomeFailed;
   }
 }

@@ -25,7 +25,6 @@
 namespace routemill {
 namespace {
 
-constexpr std::string_view kProgram = "routemill-convert: ";
 // A single track this large shows a progress bar.
 constexpr std::uint64_t kLargeTrackBytes = 32u << 20;
 
@@ -164,7 +163,7 @@ int RunConverter(const TConverterOptions& options, const TConverterEnvironment& 
   const std::vector<TTrackInput> inputs = ListTrackInputs(options.Inputs, options.Recursive);
   const TOutputTarget target = OutputTargetOf(options.Output);
   if (const auto problem = UsageProblem(options, target, inputs.size())) {
-    console.Err(std::string(kProgram) + *problem);
+    console.Err(std::string(kProgramPrefix) + *problem);
     return kExitUsage;
   }
   const TBaseSettings base = LoadBaseSettings(options, environment.ProgramPath);
@@ -205,11 +204,11 @@ int RunConverter(const TConverterOptions& options, const TConverterEnvironment& 
   console.EndProgress();
   if (stop.Stopped()) return stop.ExitStatus();
   if (const int error = console.OutError()) {
-    console.Err(std::string(kProgram) + "cannot write to stdout: " + std::strerror(error));
+    console.Err(std::string(kProgramPrefix) + "cannot write to stdout: " + std::strerror(error));
     return kExitSomeFailed;
   }
   if (failed == 0) return kExitConverted;
-  console.Err(std::string(kProgram) + std::to_string(failed) + " of " +
+  console.Err(std::string(kProgramPrefix) + std::to_string(failed) + " of " +
               std::to_string(plan.size()) + " tracks failed");
   return kExitSomeFailed;
 }
