@@ -120,22 +120,19 @@ void Report(const TPlannedConversion& conversion, const TConversionOutcome& outc
       if (options.Verbose)
         console.Err(SkippedLine(ShownTrackName(conversion.Input), conversion.Settings.OutputFile));
       break;
-    case TKind::kConverted:
-      if (options.Summary) {
-        // The document may be what stdout carries: then the rows go with the messages.
-        const std::string row = SummaryRow(ShownTrackName(conversion.Input), outcome.Figures,
-                                           outcome.Counts, options.Extras.SimplifyMetres.has_value());
-        IsStandardOutputPath(conversion.Settings.OutputFile) ? console.Err(row) : console.Out(row);
-        break;
-      }
-      if (!options.Verbose) break;
+    case TKind::kConverted: {
+      if (!options.Summary && !options.Verbose) break;
       const std::string& output = conversion.Settings.OutputFile;
+      const bool simplified = options.Extras.SimplifyMetres.has_value();
       const std::string line =
-          ConvertedLine(ShownTrackName(conversion.Input), ShownOutputName(output), outcome.Counts,
-                        options.Extras.SimplifyMetres.has_value());
+          options.Summary ? SummaryRow(ShownTrackName(conversion.Input), outcome.Figures,
+                                       outcome.Counts, simplified)
+                          : ConvertedLine(ShownTrackName(conversion.Input),
+                                          ShownOutputName(output), outcome.Counts, simplified);
       // The document may be what stdout carries: then the line goes with the messages.
       IsStandardOutputPath(output) ? console.Err(line) : console.Out(line);
       break;
+    }
   }
 }
 
