@@ -65,7 +65,7 @@ int main(int argc, char* argv[]) {
     }
     return RunConverter(*parsed.Options, {ExecutablePath(), terminal, cores, &stop}, console);
   } catch (const std::exception& error) {
-    console.Err(std::string("routemill-convert: ") + ErrorMessage(error));
+    console.Err(std::string(kProgramPrefix) + ErrorMessage(error));
     return kExitSomeFailed;
   }
 }

@@ -12,13 +12,14 @@
 #include "cli/console.h"
 #include "cli/converter_options.h"
 #include "cli/converter_run.h"
+#include "cli/file_report.h"
 #include "cli/standard_streams.h"
 #include "cli/win32/command_line.h"
 #include "cli/win32/console_text.h"
 #include "cli/win32/interruption.h"
-#include "cli/win32/processors.h"
 #include "cli/win32/wildcards.h"
 #include "platform/executable_path.h"
+#include "platform/processor_count.h"
 #include "platform/win32/codepage_win32.h"
 
 namespace {
@@ -46,7 +47,7 @@ int wmain() {
   PrepareConsoles();
   EndCleanlyOnInterruption();
   const std::vector<std::string> arguments = CommandLineArguments();
-  const unsigned processors = ProcessorsOfProcess();
+  const unsigned processors = UsableProcessorCount();
 
   TParsedCommandLine parsed = ParseConverterArguments(arguments, processors);
   TConsole console(stdout, stderr, WriteConsoleText);
@@ -62,7 +63,7 @@ int wmain() {
   options.SettingsFile = WithBackslashes(options.SettingsFile);
   const TExpandedArguments expanded = ExpandWildcards(options.Inputs);
   for (const std::string& pattern : expanded.Unmatched) {
-    console.Err("routemill-convert: " + pattern + ": no file matches the pattern");
+    console.Err(std::string(kProgramPrefix) + pattern + ": no file matches the pattern");
   }
   if (expanded.Paths.empty()) return kExitSomeFailed;
   options.Inputs = expanded.Paths;
@@ -74,7 +75,7 @@ int wmain() {
         RunConverter(options, {ExecutablePath(), IsConsole(stderr), processors}, console);
     return expanded.Unmatched.empty() ? status : std::max(status, kExitSomeFailed);
   } catch (const std::exception& error) {
-    console.Err(std::string("routemill-convert: ") + error.what());
+    console.Err(std::string(kProgramPrefix) + error.what());
     return kExitSomeFailed;
   }
 }

@@ -25,7 +25,6 @@
 namespace routemill {
 namespace {
 
-constexpr std::string_view kProgram = "routemill-convert: ";
 // A single track this large shows a progress bar.
 constexpr std::uint64_t kLargeTrackBytes = 32u << 20;
 
@@ -121,22 +120,19 @@ void Report(const TPlannedConversion& conversion, const TConversionOutcome& outc
       if (options.Verbose)
         console.Err(SkippedLine(ShownTrackName(conversion.Input), conversion.Settings.OutputFile));
       break;
-    case TKind::kConverted:
-      if (options.Summary) {
-        // The document may be what stdout carries: then the rows go with the messages.
-        const std::string row = SummaryRow(ShownTrackName(conversion.Input), outcome.Figures,
-                                           outcome.Counts, options.Extras.SimplifyMetres.has_value());
-        IsStandardOutputPath(conversion.Settings.OutputFile) ? console.Err(row) : console.Out(row);
-        break;
-      }
-      if (!options.Verbose) break;
+    case TKind::kConverted: {
+      if (!options.Summary && !options.Verbose) break;
       const std::string& output = conversion.Settings.OutputFile;
+      const bool simplified = options.Extras.SimplifyMetres.has_value();
       const std::string line =
-          ConvertedLine(ShownTrackName(conversion.Input), ShownOutputName(output), outcome.Counts,
-                        options.Extras.SimplifyMetres.has_value());
+          options.Summary ? SummaryRow(ShownTrackName(conversion.Input), outcome.Figures,
+                                       outcome.Counts, simplified)
+                          : ConvertedLine(ShownTrackName(conversion.Input),
+                                          ShownOutputName(output), outcome.Counts, simplified);
       // The document may be what stdout carries: then the line goes with the messages.
       IsStandardOutputPath(output) ? console.Err(line) : console.Out(line);
       break;
+    }
   }
 }
 
@@ -164,7 +160,7 @@ int RunConverter(const TConverterOptions& options, const TConverterEnvironment& 
   const std::vector<TTrackInput> inputs = ListTrackInputs(options.Inputs, options.Recursive);
   const TOutputTarget target = OutputTargetOf(options.Output);
   if (const auto problem = UsageProblem(options, target, inputs.size())) {
-    console.Err(std::string(kProgram) + *problem);
+    console.Err(std::string(kProgramPrefix) + *problem);
     return kExitUsage;
   }
   const TBaseSettings base = LoadBaseSettings(options, environment.ProgramPath);
@@ -205,11 +201,11 @@ int RunConverter(const TConverterOptions& options, const TConverterEnvironment& 
   console.EndProgress();
   if (stop.Stopped()) return stop.ExitStatus();
   if (const int error = console.OutError()) {
-    console.Err(std::string(kProgram) + "cannot write to stdout: " + std::strerror(error));
+    console.Err(std::string(kProgramPrefix) + "cannot write to stdout: " + std::strerror(error));
     return kExitSomeFailed;
   }
   if (failed == 0) return kExitConverted;
-  console.Err(std::string(kProgram) + std::to_string(failed) + " of " +
+  console.Err(std::string(kProgramPrefix) + std::to_string(failed) + " of " +
               std::to_string(plan.size()) + " tracks failed");
   return kExitSomeFailed;
 }

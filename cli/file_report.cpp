@@ -5,11 +5,6 @@
 #include "platform/errors.h"
 
 namespace routemill {
-namespace {
-
-constexpr std::string_view kProgram = "routemill-convert: ";
-
-}  // namespace
 
 std::string CountsSummary(const TTrackLineCounts& counts, bool simplified) {
   const auto n = [](std::uint64_t value) { return std::to_string(value); };
@@ -39,11 +34,11 @@ std::string ErrorMessage(const std::exception& error) {
 }
 
 std::string FailureLine(const std::string& input, const std::string& error) {
-  return std::string(kProgram) + QuotedName(input) + ": " + error;
+  return std::string(kProgramPrefix) + QuotedName(input) + ": " + error;
 }
 
 std::string SkippedLine(const std::string& input, const std::string& output) {
-  return std::string(kProgram) + QuotedName(input) + ": skipped, " + QuotedName(output) +
+  return std::string(kProgramPrefix) + QuotedName(input) + ": skipped, " + QuotedName(output) +
          " exists";
 }
 

@@ -3,11 +3,15 @@
 // messages of file errors too, is shown by QuotedName (cli/quoted_name.h).
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "convert/track_stream.h"
 #include "extras/track_summary.h"
 
 namespace routemill {
+
+// What begins each message of the converter on stderr.
+inline constexpr std::string_view kProgramPrefix = "routemill-convert: ";
 
 struct TConversionOutcome {
   enum class TKind { kConverted, kSkipped, kFailed };

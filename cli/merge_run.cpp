@@ -22,8 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kProgram = "routemill-convert: ";
-
 // A folder of the system's temporary folder for the tracks' documents, removed with them.
 class TPartFolder {
  public:
@@ -95,12 +93,12 @@ class TMergeRun {
       if (merged.Tracks() > 0) merged.Commit();
     } catch (const std::exception& error) {
       console_.EndProgress();
-      console_.Err(std::string(kProgram) + output + ": " + error.what());
+      console_.Err(std::string(kProgramPrefix) + output + ": " + error.what());
       return kExitSomeFailed;
     }
     if (options_.Summary) console_.Out(SummaryRow("total", total_, total_counts_, Simplified()));
     if (failed_ == 0) return kExitConverted;
-    console_.Err(std::string(kProgram) + std::to_string(failed_) + " of " +
+    console_.Err(std::string(kProgramPrefix) + std::to_string(failed_) + " of " +
                  std::to_string(inputs.size()) + " tracks failed");
     return kExitSomeFailed;
   }
@@ -141,7 +139,7 @@ class TMergeRun {
     console_.FileDone();
     if (error) {
       ++failed_;
-      console_.Err(std::string(kProgram) + input.Path + ": " + *error);
+      console_.Err(std::string(kProgramPrefix) + input.Path + ": " + *error);
       return;
     }
     merged.AddTrack(part);
@@ -174,14 +172,14 @@ int RunMerge(const TConverterOptions& options, const TConverterEnvironment& envi
              TConsole& console) {
   const TOutputTarget target = OutputTargetOf(options.Output);
   if (target.Kind != TOutputTarget::TKind::kFile) {
-    console.Err(std::string(kProgram) +
+    console.Err(std::string(kProgramPrefix) +
                 "--merge writes one file: name it with --output FILE (not a folder)");
     return kExitUsage;
   }
   std::error_code error;
   if (options.NoClobber &&
       fs::symlink_status(FileSystemPath(target.Path), error).type() != fs::file_type::not_found) {
-    if (!options.Quiet) console.Err(std::string(kProgram) + "skipped, " + target.Path + " exists");
+    if (!options.Quiet) console.Err(std::string(kProgramPrefix) + "skipped, " + target.Path + " exists");
     return kExitConverted;
   }
   return TMergeRun(options, environment, console).Run(target.Path);
