@@ -13,6 +13,7 @@
 #include "cli/converter_options.h"
 #include "cli/converter_run.h"
 #include "cli/file_report.h"
+#include "cli/quoted_name.h"
 #include "cli/standard_streams.h"
 #include "cli/win32/command_line.h"
 #include "cli/win32/console_text.h"
@@ -63,7 +64,7 @@ int wmain() {
   options.SettingsFile = WithBackslashes(options.SettingsFile);
   const TExpandedArguments expanded = ExpandWildcards(options.Inputs);
   for (const std::string& pattern : expanded.Unmatched) {
-    console.Err(std::string(kProgramPrefix) + pattern + ": no file matches the pattern");
+    console.Err(std::string(kProgramPrefix) + QuotedName(pattern) + ": no file matches the pattern");
   }
   if (expanded.Paths.empty()) return kExitSomeFailed;
   options.Inputs = expanded.Paths;
@@ -75,7 +76,7 @@ int wmain() {
         RunConverter(options, {ExecutablePath(), IsConsole(stderr), processors}, console);
     return expanded.Unmatched.empty() ? status : std::max(status, kExitSomeFailed);
   } catch (const std::exception& error) {
-    console.Err(std::string(kProgramPrefix) + error.what());
+    console.Err(std::string(kProgramPrefix) + ErrorMessage(error));
     return kExitSomeFailed;
   }
 }

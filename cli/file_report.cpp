@@ -22,7 +22,7 @@ std::string SummaryHeader(bool simplified) {
 
 std::string SummaryRow(const std::string& track, const TTrackFigures& figures,
                        const TTrackLineCounts& counts, bool simplified) {
-  std::string row = FiguresCsvRow(track, figures);
+  std::string row = FiguresCsvRow(QuotedName(track), figures);
   if (simplified) row.append(",").append(std::to_string(counts.Simplified));
   return row;
 }

@@ -12,6 +12,7 @@
 #include "cli/conversion_plan.h"
 #include "cli/file_paths.h"
 #include "cli/file_report.h"
+#include "cli/quoted_name.h"
 #include "cli/track_inputs.h"
 #include "convert/convert_command.h"
 #include "extras/merged_document.h"
@@ -93,7 +94,7 @@ class TMergeRun {
       if (merged.Tracks() > 0) merged.Commit();
     } catch (const std::exception& error) {
       console_.EndProgress();
-      console_.Err(std::string(kProgramPrefix) + output + ": " + error.what());
+      console_.Err(FailureLine(output, ErrorMessage(error)));
       return kExitSomeFailed;
     }
     if (options_.Summary) console_.Out(SummaryRow("total", total_, total_counts_, Simplified()));
@@ -133,13 +134,13 @@ class TMergeRun {
         stream.BytesRead = [this](std::size_t bytes) { console_.AddBytes(bytes); };
         counts = ConvertTrackFileWith(settings, track_options, stream, &figures);
       } catch (const std::exception& conversion_error) {
-        error = conversion_error.what();
+        error = ErrorMessage(conversion_error);
       }
     }
     console_.FileDone();
     if (error) {
       ++failed_;
-      console_.Err(std::string(kProgramPrefix) + input.Path + ": " + *error);
+      console_.Err(FailureLine(input.Path, *error));
       return;
     }
     merged.AddTrack(part);
@@ -155,7 +156,7 @@ class TMergeRun {
     if (options_.Summary)
       console_.Out(SummaryRow(input, figures, counts, Simplified()));
     else if (options_.Verbose)
-      console_.Out(input + " -> " + output + ": " + CountsSummary(counts, Simplified()));
+      console_.Out(ConvertedLine(input, output, counts, Simplified()));
   }
 
   const TConverterOptions& options_;
@@ -179,7 +180,9 @@ int RunMerge(const TConverterOptions& options, const TConverterEnvironment& envi
   std::error_code error;
   if (options.NoClobber &&
       fs::symlink_status(FileSystemPath(target.Path), error).type() != fs::file_type::not_found) {
-    if (!options.Quiet) console.Err(std::string(kProgramPrefix) + "skipped, " + target.Path + " exists");
+    if (options.Verbose) {
+      console.Err(std::string(kProgramPrefix) + "skipped, " + QuotedName(target.Path) + " exists");
+    }
     return kExitConverted;
   }
   return TMergeRun(options, environment, console).Run(target.Path);

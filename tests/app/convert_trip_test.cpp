@@ -157,6 +157,23 @@ TEST_F(TripTest, MergeNeedsAnOutputFileAndWritesNothingWithoutATrack) {
   EXPECT_TRUE(fs::is_empty(Path("folder")));
 }
 
+// The names --merge and --summary print are quoted as every name the converter prints: a name
+// cannot talk to the terminal through them.
+TEST_F(TripTest, MergeAndSummaryPrintNamesQuoted) {
+  const std::string evil = "evil\x1b]0;PWNED\a";
+  const std::string quoted = "'evil'$'\\033'']0;PWNED'$'\\a'";
+  AddTrack(evil + ".trk", "track20080703_173036.trk");
+  const testing::ProgramRun merged =
+      Convert({"--merge", "-v", "-o", "trip.kml", evil + ".trk", evil + "-missing.trk"});
+  EXPECT_EQ(merged.exit_status, 1);
+  EXPECT_THAT(merged.out, StartsWith(quoted + "'.trk' -> trip.kml: 41 lines read"));
+  EXPECT_THAT(merged.err, HasSubstr("routemill-convert: " + quoted + "'-missing.trk': "));
+  const testing::ProgramRun summary = Convert({"--summary", evil + ".trk"});
+  EXPECT_THAT(Lines(summary.out), ElementsAre(StartsWith("track,"), StartsWith(quoted + "'.trk',")));
+  for (const testing::ProgramRun* run : {&merged, &summary})
+    EXPECT_EQ((run->out + run->err).find('\x1b'), std::string::npos) << run->out << run->err;
+}
+
 TEST_F(TripTest, MergeSummaryEndsWithTheTotal) {
   AddTrack("a.trk", "track20080703_173036.trk");
   AddTrack("b.trk", "A_20080712_100501.trk");
