@@ -12,8 +12,6 @@
 namespace routemill {
 namespace {
 
-constexpr int kHalfDay = kSecondsPerDay / 2;
-
 void KeepLowest(std::optional<double>& lowest, std::optional<double> value) {
   if (value && (!lowest || *value < *lowest)) lowest = value;
 }
@@ -110,7 +108,7 @@ void TTrackFigureCounter::Take(const TTrackPoint& point) {
   if (!seconds) return;
   if (seconds_of_day_) {
     int step = *seconds - *seconds_of_day_;
-    if (step <= -kHalfDay) step += kSecondsPerDay;
+    if (step < 0 && !IsStepBack(step)) step += kSecondsPerDay;  // the next day
     figures_.DurationS += step;
     if (step > 0 && speed && *speed >= kMovingKmh) figures_.MovingS += step;
   }
