@@ -1,23 +1,22 @@
 #include "extras/line_simplifier.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <utility>
 
+#include "extras/number_text.h"
+#include "extras/point_filter.h"
+
 namespace routemill {
 namespace {
 
-constexpr double kEarthMeanRadiusMetres = 6371008.8;
-constexpr double kMetresPerDegree = kEarthMeanRadiusMetres * std::numbers::pi / 180;
+constexpr double kMetresPerDegree = kEarthMeanRadiusKm * 1000 * std::numbers::pi / 180;
 
-std::optional<double> NumberOf(std::string_view text) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-      !std::isfinite(value))
-    return std::nullopt;
+// A coordinate the plane can hold: a finite number.
+std::optional<double> CoordinateOf(std::string_view text) {
+  const std::optional<double> value = NumberOfText(text);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 
@@ -62,7 +61,7 @@ void TLineSimplifier::BeginSegment(int speed_class) {
 }
 
 void TLineSimplifier::AddPoint(const TTrackPoint& point, std::int64_t seconds) {
-  const std::optional<double> x = NumberOf(point.Longitude), y = NumberOf(point.Latitude);
+  const std::optional<double> x = CoordinateOf(point.Longitude), y = CoordinateOf(point.Latitude);
   if (!x || !y) {  // kept, and the line starts anew behind it
     KeepLastPending();
     next_.AddPoint(point, seconds);

@@ -20,14 +20,15 @@ std::string DateText(const TTrackDate& date) {
   return text;
 }
 
+// False for NaN too.
+bool IsFiniteAndNotNegative(double value) { return value >= 0 && !std::isinf(value); }
+
 void CheckOptionValues(const TOutputOptions& options) {
   if (options.Filter && (!(options.MaxSpeedKmh > 0) || std::isinf(options.MaxSpeedKmh)))
     throw EConversionOptionError("The highest speed of the filter must be a number above 0 km/h.");
-  if (options.SplitGapSeconds &&
-      (!(*options.SplitGapSeconds >= 0) || std::isinf(*options.SplitGapSeconds)))
+  if (options.SplitGapSeconds && !IsFiniteAndNotNegative(*options.SplitGapSeconds))
     throw EConversionOptionError("The gap between segments must be a number of seconds, 0 or more.");
-  if (options.SimplifyMetres &&
-      (!(*options.SimplifyMetres >= 0) || std::isinf(*options.SimplifyMetres)))
+  if (options.SimplifyMetres && !IsFiniteAndNotNegative(*options.SimplifyMetres))
     throw EConversionOptionError(
         "The distance of the simplification must be a number of metres, 0 or more.");
   if (options.Date && !IsValidDate(*options.Date))

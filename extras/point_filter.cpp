@@ -1,24 +1,15 @@
 #include "extras/point_filter.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <string_view>
 
+#include "extras/number_text.h"
 #include "extras/track_date.h"
 
 namespace routemill {
 namespace {
-
-constexpr double kEarthMeanRadiusKm = 6371.0088;
-
-std::optional<double> NumberOf(std::string_view text) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
@@ -53,8 +44,8 @@ void TPointFilter::AddPoints(std::span<const TTrackPoint> points) {
 }
 
 bool TPointFilter::Keeps(const TTrackPoint& point) {
-  const std::optional<double> latitude = NumberOf(point.Latitude);
-  const std::optional<double> longitude = NumberOf(point.Longitude);
+  const std::optional<double> latitude = NumberOfText(point.Latitude);
+  const std::optional<double> longitude = NumberOfText(point.Longitude);
   const std::optional<int> seconds = SecondsOfDay(point.Time);
   if (!latitude || !longitude || !seconds) return false;
   if (std::abs(*latitude) > 90 || std::abs(*longitude) > 180) return false;

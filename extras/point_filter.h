@@ -8,6 +8,8 @@
 
 namespace routemill {
 
+inline constexpr double kEarthMeanRadiusKm = 6371.0088;
+
 // The distance along the earth's surface between two positions in degrees, in kilometres (on
 // a sphere of the earth's mean radius).
 double GreatCircleKm(double latitude1, double longitude1, double latitude2, double longitude2);

@@ -4,21 +4,13 @@
 #include <charconv>
 #include <cstdio>
 
+#include "extras/number_text.h"
 #include "extras/point_filter.h"
 #include "extras/track_date.h"
 #include "platform/codepage.h"
 
 namespace routemill {
 namespace {
-
-constexpr int kHalfDay = kSecondsPerDay / 2;
-
-std::optional<double> NumberOf(std::string_view text) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 void KeepLowest(std::optional<double>& lowest, std::optional<double> value) {
   if (value && (!lowest || *value < *lowest)) lowest = value;
@@ -100,23 +92,23 @@ void TSegmentFigureTap::AddPoint(const TTrackPoint& point, std::int64_t seconds)
 
 void TTrackFigureCounter::Take(const TTrackPoint& point) {
   ++figures_.Points;
-  const std::optional<double> latitude = NumberOf(point.Latitude);
-  const std::optional<double> longitude = NumberOf(point.Longitude);
+  const std::optional<double> latitude = NumberOfText(point.Latitude);
+  const std::optional<double> longitude = NumberOfText(point.Longitude);
   if (latitude && longitude) {
     if (latitude_)
       figures_.DistanceKm += GreatCircleKm(*latitude_, *longitude_, *latitude, *longitude);
     latitude_ = latitude;
     longitude_ = longitude;
   }
-  const std::optional<double> speed = NumberOf(point.Speed);
+  const std::optional<double> speed = NumberOfText(point.Speed);
   KeepHighest(figures_.MaxKmh, speed);
-  KeepLowest(figures_.MinHeight, NumberOf(point.Altitude));
-  KeepHighest(figures_.MaxHeight, NumberOf(point.Altitude));
+  KeepLowest(figures_.MinHeight, NumberOfText(point.Altitude));
+  KeepHighest(figures_.MaxHeight, NumberOfText(point.Altitude));
   const std::optional<int> seconds = SecondsOfDay(point.Time);
   if (!seconds) return;
   if (seconds_of_day_) {
     int step = *seconds - *seconds_of_day_;
-    if (step <= -kHalfDay) step += kSecondsPerDay;
+    if (step < 0 && !IsStepBack(step)) step += kSecondsPerDay;  // the next day
     figures_.DurationS += step;
     if (step > 0 && speed && *speed >= kMovingKmh) figures_.MovingS += step;
   }
