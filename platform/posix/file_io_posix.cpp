@@ -19,6 +19,7 @@
 #include "platform/large_pages.h"
 #include "platform/path_parts.h"
 #include "platform/posix/link_rule.h"
+#include "platform/posix/regular_file.h"
 
 namespace routemill {
 
@@ -173,40 +174,26 @@ std::string SystemErrorText(int error_code) {
 std::string SystemReason(int error_code) { return WithoutFinalFullStop(std::strerror(error_code)); }
 
 TFileBytes ReadFileBytes(const std::string& path) {
-  using enum TFileOperation;
-  auto fail = [&](int error, TFileOperation operation = kOpen) {
-    return FileOpenError(path, operation, error);
-  };
-  // Not blocking: opening a pipe must not wait for a writer. Reads of regular files never block.
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (file.get() < 0) throw fail(errno);
-  struct stat info {};
-  if (::fstat(file.get(), &info) != 0) throw fail(errno);
-  if (S_ISDIR(info.st_mode)) throw fail(EISDIR);
-  if (!S_ISREG(info.st_mode)) throw fail(EINVAL);  // a device or pipe may never end
-
+  std::uint64_t size = 0;
+  const FileDescriptor file(OpenRegularFile(path, size));
   // One byte more than the size, so that reading up to the end needs no second buffer. The
   // buffer is not zeroed first: the file's bytes fill it.
   const auto allocate = [](std::size_t bytes) {
     return TFileBytes::Buffer(static_cast<char*>(AllocateLargeBuffer(bytes)));
   };
-  std::size_t capacity = static_cast<std::size_t>(info.st_size) + 1;
+  std::size_t capacity = static_cast<std::size_t>(size) + 1;
   TFileBytes::Buffer data = allocate(capacity);
+  const auto read_some = [&](char* place, std::size_t count, std::size_t) {
+    return ::read(file.get(), place, count);
+  };
   std::size_t filled = 0;
   for (;;) {
-    if (filled == capacity) {  // the file has grown meanwhile
-      TFileBytes::Buffer larger = allocate(capacity * 2);
-      std::memcpy(larger.get(), data.get(), filled);
-      data = std::move(larger);
-      capacity *= 2;
-    }
-    const ssize_t got = ::read(file.get(), data.get() + filled, capacity - filled);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      throw fail(errno, kRead);
-    }
-    if (got == 0) break;
-    filled += static_cast<std::size_t>(got);
+    filled += FillFrom(path, data.get() + filled, capacity - filled, read_some);
+    if (filled < capacity) break;  // else the file has grown meanwhile
+    TFileBytes::Buffer larger = allocate(capacity * 2);
+    std::memcpy(larger.get(), data.get(), filled);
+    data = std::move(larger);
+    capacity *= 2;
   }
   return TFileBytes(std::move(data), filled);
 }
@@ -401,33 +388,17 @@ void WriteFileAtomically(const std::string& path, std::string_view data) {
 }
 
 TFileReader::TFileReader(const std::string& path) : path_(path), handle_(-1) {
-  // Not blocking: opening a pipe must not wait for a writer. Reads of regular files never block.
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  using enum TFileOperation;
-  if (file.get() < 0) throw FileOpenError(path, kOpen, errno);
-  struct stat info {};
-  if (::fstat(file.get(), &info) != 0) throw FileOpenError(path, kOpen, errno);
-  if (S_ISDIR(info.st_mode)) throw FileOpenError(path, kOpen, EISDIR);
-  if (!S_ISREG(info.st_mode)) throw FileOpenError(path, kOpen, EINVAL);  // may never end
-  ::posix_fadvise(file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
-  size_ = static_cast<std::uint64_t>(info.st_size);
-  handle_ = file.release();
+  const int file = OpenRegularFile(path, size_);
+  ::posix_fadvise(file, 0, 0, POSIX_FADV_SEQUENTIAL);
+  handle_ = file;
 }
 
 TFileReader::~TFileReader() { ::close(static_cast<int>(handle_)); }
 
 std::size_t TFileReader::Read(char* buffer, std::size_t size) {
-  std::size_t filled = 0;
-  while (filled < size) {
-    const ssize_t got = ::read(static_cast<int>(handle_), buffer + filled, size - filled);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      throw FileOpenError(path_, TFileOperation::kRead, errno);
-    }
-    if (got == 0) break;
-    filled += static_cast<std::size_t>(got);
-  }
-  return filled;
+  return FillFrom(path_, buffer, size, [&](char* place, std::size_t count, std::size_t) {
+    return ::read(static_cast<int>(handle_), place, count);
+  });
 }
 
 bool RegularFileExists(const std::string& path) {
