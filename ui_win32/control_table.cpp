@@ -118,9 +118,6 @@ UINT EdgeOf(TComponentKind kind) {
   return 0;
 }
 
-// A push button's caption needs this much room beside its text for the button's frame.
-constexpr int kButtonTextMargin = 6;
-
 SIZE TextExtent(HWND control, HFONT font) {
   const std::wstring text = WindowText(control);
   HDC dc = GetDC(control);
