@@ -91,6 +91,9 @@ inline constexpr TSliderDesign kTrackBarDesign{TTrackBar::kMin, TTrackBar::kMax,
 inline constexpr int kCheckBoxIndicator = 13;
 inline constexpr int kCheckBoxSpacing = 4;
 
+// A push button's caption needs this much room beside its text for the button's frame.
+inline constexpr int kButtonTextMargin = 6;
+
 // What the main window's components without a state are, by meaning.
 inline constexpr const char* kFilesGroup = "GroupBox1";
 inline constexpr const char* kSettingsGroup = "GroupBox2";

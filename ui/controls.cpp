@@ -2,14 +2,11 @@
 
 #include <QKeyEvent>
 
-#include "form/face_rules.h"
-
 namespace routemill {
 
 void TPushButtonControl::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat() &&
-      EnterClicksFocused(TComponentKind::PushButton)) {
+  if (enter && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat()) {
     event->accept();
     click();
     return;

@@ -18,9 +18,6 @@
 namespace routemill {
 namespace {
 
-// A push button's caption needs this much room beside its text for the button's frame.
-constexpr int kButtonTextMargin = 6;
-
 QString Caption(const TComponentDesign& design) {
   return design.Caption ? QString::fromUtf8(design.Caption) : QString();
 }

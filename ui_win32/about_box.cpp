@@ -70,8 +70,8 @@ void TAboutBox::ApplyDpi(UINT dpi) {
 }
 
 bool TAboutBox::WrappedTextsFit(HFONT font) const {
-  for (const TControlDesign& component : AboutBoxDesign().Components) {
-    if (component.Kind != TControlKind::WrappedLabel) continue;
+  for (const TComponentDesign& component : AboutBoxDesign().Components) {
+    if (component.Kind != TComponentKind::WrappedLabel) continue;
     HWND label = Control(component.Name);
     RECT place;
     GetClientRect(label, &place);

@@ -77,49 +77,46 @@ struct TWindowKind {
 };
 
 // Every kind but the panel that is hidden at first is visible.
-TWindowKind KindOf(TControlKind kind) {
+TWindowKind KindOf(TComponentKind kind) {
   switch (kind) {
-    case TControlKind::Group:
-    case TControlKind::Panel:
-    case TControlKind::SunkenPanel:
+    case TComponentKind::Group:
+    case TComponentKind::Panel:
+    case TComponentKind::SunkenPanel:
       return {kContainerClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
-    case TControlKind::Label:
+    case TComponentKind::Label:
       return {WC_STATICW, SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
-    case TControlKind::WrappedLabel:
+    case TComponentKind::WrappedLabel:
       return {WC_STATICW, SS_LEFT | SS_NOPREFIX, 0};
-    case TControlKind::Icon:
+    case TComponentKind::Icon:
       return {WC_STATICW, SS_ICON, 0};
-    case TControlKind::Edit:
+    case TComponentKind::Edit:
       return {WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-    case TControlKind::Memo:
+    case TComponentKind::Memo:
       return {WC_EDITW, WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
               WS_EX_CLIENTEDGE};
-    case TControlKind::PushButton:
+    case TComponentKind::PushButton:
       return {WC_BUTTONW, WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY, 0};
-    case TControlKind::DefaultButton:
+    case TComponentKind::DefaultButton:
       return {WC_BUTTONW, WS_TABSTOP | BS_DEFPUSHBUTTON, 0};
-    case TControlKind::CheckBox:
+    case TComponentKind::CheckBox:
       return {WC_BUTTONW, WS_TABSTOP | BS_CHECKBOX, 0};
-    case TControlKind::ColorList:
+    case TComponentKind::ColorList:
       return {WC_COMBOBOXW,
               WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 0};
-    case TControlKind::WidthList:
+    case TComponentKind::WidthList:
       return {WC_COMBOBOXW, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL | CBS_SORT, 0};
-    case TControlKind::TrackBar:
+    case TComponentKind::TrackBar:
       return {TRACKBAR_CLASSW, WS_TABSTOP | TBS_HORZ | TBS_BOTTOM | TBS_AUTOTICKS | TBS_FIXEDLENGTH,
               0};
   }
   return {WC_STATICW, 0, 0};
 }
 
-UINT EdgeOf(TControlKind kind) {
-  if (kind == TControlKind::Panel) return BDR_RAISEDINNER;
-  if (kind == TControlKind::SunkenPanel) return BDR_SUNKENOUTER;
+UINT EdgeOf(TComponentKind kind) {
+  if (kind == TComponentKind::Panel) return BDR_RAISEDINNER;
+  if (kind == TComponentKind::SunkenPanel) return BDR_SUNKENOUTER;
   return 0;
 }
-
-// A push button's caption needs this much room beside its text for the button's frame.
-constexpr int kButtonTextMargin = 6;
 
 SIZE TextExtent(HWND control, HFONT font) {
   const std::wstring text = WindowText(control);
@@ -133,16 +130,16 @@ SIZE TextExtent(HWND control, HFONT font) {
 }
 
 // The room the control's caption needs in the font: width and height.
-SIZE CaptionRoom(HWND control, const TControlDesign& design, HFONT font, UINT dpi) {
+SIZE CaptionRoom(HWND control, const TComponentDesign& design, HFONT font, UINT dpi) {
   if (!design.Caption) return {0, 0};
   const SIZE text = TextExtent(control, font);
   switch (design.Kind) {
-    case TControlKind::Label:
+    case TComponentKind::Label:
       return text;
-    case TControlKind::PushButton:
-    case TControlKind::DefaultButton:
+    case TComponentKind::PushButton:
+    case TComponentKind::DefaultButton:
       return {text.cx + Scale(kButtonTextMargin, dpi), text.cy};
-    case TControlKind::CheckBox:
+    case TComponentKind::CheckBox:
       return {Scale(kCheckBoxIndicator + kCheckBoxSpacing + 2, dpi) + text.cx, text.cy};
     default:
       return {0, 0};
@@ -183,10 +180,10 @@ HFONT CreatePointFont(const wchar_t* face, int points, UINT dpi) {
                      DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face);
 }
 
-void TControlTable::Create(HWND window, std::span<const TControlDesign> designs) {
+void TControlTable::Create(HWND window, std::span<const TComponentDesign> designs) {
   const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
   RegisterContainerClass(instance);
-  for (const TControlDesign& design : designs) {
+  for (const TComponentDesign& design : designs) {
     HWND parent = design.Parent ? Named(design.Parent) : window;
     const TWindowKind kind = KindOf(design.Kind);
     const int id = kFirstId + static_cast<int>(entries_.size());
@@ -194,14 +191,14 @@ void TControlTable::Create(HWND window, std::span<const TControlDesign> designs)
     HWND control =
         CreateWindowExW(kind.ExStyle, kind.Class, caption.c_str(),
                         WS_CHILD | WS_CLIPSIBLINGS |
-                            (design.Kind == TControlKind::Panel ? 0 : WS_VISIBLE) | kind.Style,
+                            (design.Kind == TComponentKind::Panel ? 0 : WS_VISIBLE) | kind.Style,
                         design.Left, design.Top, design.Width, design.Height, parent,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
     if (const UINT edge = EdgeOf(design.Kind))
       SetWindowLongPtrW(control, GWLP_USERDATA, static_cast<LONG_PTR>(edge));
-    if (design.Kind == TControlKind::Edit || design.Kind == TControlKind::Memo)
+    if (design.Kind == TComponentKind::Edit || design.Kind == TComponentKind::Memo)
       SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
-    if (design.Kind == TControlKind::TrackBar) SendMessageW(control, TBM_SETRANGE, FALSE, 0);
+    if (design.Kind == TComponentKind::TrackBar) SendMessageW(control, TBM_SETRANGE, FALSE, 0);
     entries_.push_back({&design, control, nullptr, nullptr});
   }
   // Of two siblings the later lies above; texts and pictures lie below the other controls of
@@ -209,14 +206,14 @@ void TControlTable::Create(HWND window, std::span<const TControlDesign> designs)
   for (const TEntry& entry : entries_)
     SetWindowPos(entry.Handle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   for (const TEntry& entry : entries_) {
-    const TControlKind kind = entry.Design->Kind;
-    if (kind == TControlKind::Label || kind == TControlKind::WrappedLabel ||
-        kind == TControlKind::Icon)
+    const TComponentKind kind = entry.Design->Kind;
+    if (kind == TComponentKind::Label || kind == TComponentKind::WrappedLabel ||
+        kind == TComponentKind::Icon)
       SetWindowPos(entry.Handle, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
   // A group box's frame lies below the controls it holds.
   for (TEntry& entry : entries_) {
-    if (entry.Design->Kind != TControlKind::Group) continue;
+    if (entry.Design->Kind != TComponentKind::Group) continue;
     entry.Frame = CreateWindowExW(0, WC_BUTTONW, FromUtf8(entry.Design->Caption).c_str(),
                                   WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | BS_GROUPBOX, 0, 0,
                                   entry.Design->Width, entry.Design->Height, entry.Handle, nullptr,
@@ -256,7 +253,7 @@ int TControlTable::LayoutList(HWND list, TComponentKind kind, int field, UINT dp
   SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field - 6);
   SendMessageW(list, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
                field - 6 + field - WindowHeight(list));
-  if (kind == TControlKind::ColorList) {
+  if (kind == TComponentKind::ColorList) {
     // The square, the gap and the name, the list's frame and its scroll bar.
     const int needed = row_height + 4 + WidestEntry(list, font) + Scale(6, dpi) +
                        GetSystemMetricsForDpi(SM_CXVSCROLL, dpi);
@@ -267,7 +264,7 @@ int TControlTable::LayoutList(HWND list, TComponentKind kind, int field, UINT dp
 
 void TControlTable::Layout(UINT dpi, HFONT font) {
   for (TEntry& entry : entries_) {
-    const TControlDesign& design = *entry.Design;
+    const TComponentDesign& design = *entry.Design;
     HWND control = entry.Handle;
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     const SIZE room = CaptionRoom(control, design, font, dpi);
@@ -279,16 +276,16 @@ void TControlTable::Layout(UINT dpi, HFONT font) {
     int width = fitted.Width;
     int height = fitted.Height;
     switch (design.Kind) {
-      case TControlKind::Icon:
+      case TComponentKind::Icon:
         width = height = GetSystemMetricsForDpi(SM_CXICON, dpi);
         LoadProgramIcon(entry, width);
         break;
-      case TControlKind::TrackBar:
+      case TComponentKind::TrackBar:
         SendMessageW(control, TBM_SETTHUMBLENGTH,
                      static_cast<WPARAM>(Scale(kTrackBarDesign.ThumbLength, dpi)), 0);
         break;
-      case TControlKind::ColorList:
-      case TControlKind::WidthList:
+      case TComponentKind::ColorList:
+      case TComponentKind::WidthList:
         height = LayoutList(control, design.Kind, height, dpi, font);
         break;
       default:
@@ -310,14 +307,14 @@ HWND TControlTable::Named(std::string_view name) const {
   return nullptr;
 }
 
-const TControlDesign* TControlTable::DesignOf(HWND control) const {
+const TComponentDesign* TControlTable::DesignOf(HWND control) const {
   for (const TEntry& entry : entries_) {
     if (entry.Handle == control) return entry.Design;
   }
   return nullptr;
 }
 
-const TControlDesign* TControlTable::DesignOfId(int id) const {
+const TComponentDesign* TControlTable::DesignOfId(int id) const {
   const int index = id - kFirstId;
   if (index < 0 || index >= static_cast<int>(entries_.size())) return nullptr;
   return entries_[static_cast<std::size_t>(index)].Design;

@@ -13,9 +13,6 @@
 
 namespace routemill {
 
-using TControlDesign = TComponentDesign;
-using TControlKind = TComponentKind;
-
 // Pixels at 96 DPI as pixels at the given DPI.
 inline int Scale(int pixels, UINT dpi) { return MulDiv(pixels, static_cast<int>(dpi), 96); }
 
@@ -34,7 +31,7 @@ class TControlTable {
 
   // Makes the controls in design order: a parent comes before its children, and of two siblings
   // the later lies above the earlier; labels and icons lie below the other controls.
-  void Create(HWND window, std::span<const TControlDesign> designs);
+  void Create(HWND window, std::span<const TComponentDesign> designs);
   // Places and sizes every control for the DPI and gives it the font; the colour list's open
   // list is as wide as its widest entry.
   void Layout(UINT dpi, HFONT font);
@@ -42,15 +39,15 @@ class TControlTable {
   // The control of the given designer name, nullptr when there is none.
   HWND Named(std::string_view name) const;
   // The designer name of a control of the table, nullptr when it is none of them.
-  const TControlDesign* DesignOf(HWND control) const;
-  const TControlDesign* DesignOfId(int id) const;
+  const TComponentDesign* DesignOf(HWND control) const;
+  const TComponentDesign* DesignOfId(int id) const;
 
   // The rows of a drop-down list, taken by the next Layout.
   void SetListRows(HWND list, TListRows rows);
 
  private:
   struct TEntry {
-    const TControlDesign* Design;
+    const TComponentDesign* Design;
     HWND Handle;
     HWND Frame;  // a group box's frame with its caption
     HICON Icon;  // the picture of an icon control, loaded for the DPI

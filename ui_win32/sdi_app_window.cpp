@@ -180,7 +180,7 @@ void TSDIAppWindow::Activated(bool active) {
 }
 
 void TSDIAppWindow::Command(HWND control, int id, int code) {
-  const TControlDesign* design = controls_.DesignOfId(id);
+  const TComponentDesign* design = controls_.DesignOfId(id);
   if (!design) return;
   // The focused push button is the default one, so that Enter clicks it.
   if (EnterClicksFocused(design->Kind) && (code == BN_SETFOCUS || code == BN_KILLFOCUS)) {
@@ -193,24 +193,24 @@ void TSDIAppWindow::Command(HWND control, int id, int code) {
   const std::optional<TComponent> component = ComponentNamed(design->Name);
   if (!component || mirroring_) return;
   switch (design->Kind) {
-    case TControlKind::PushButton:
+    case TComponentKind::PushButton:
       // The second click of a double click is a click too.
       if (code == BN_CLICKED || code == BN_DOUBLECLICKED) Input([&] { form_.Click(*component); });
       return;
-    case TControlKind::CheckBox:
+    case TComponentKind::CheckBox:
       if (code != BN_CLICKED) return;
       Input([&] {
         form_.CheckBoxChanged(*component, SendMessageW(control, BM_GETCHECK, 0, 0) != BST_CHECKED);
       });
       break;
-    case TControlKind::Edit:
-    case TControlKind::Memo:
+    case TComponentKind::Edit:
+    case TComponentKind::Memo:
       if (code != EN_CHANGE) return;
       Input([&] { form_.TextChanged(*component, ToAnsi(WindowText(control))); });
       break;
-    case TControlKind::ColorList:
+    case TComponentKind::ColorList:
       return ColorListCommand(control, code);
-    case TControlKind::WidthList:
+    case TComponentKind::WidthList:
       return WidthListCommand(code);
     default:
       return;
@@ -298,12 +298,12 @@ void TSDIAppWindow::ComponentChanged(TComponent component) {
 // the user's caret and selection stay where they are.
 void TSDIAppWindow::MirrorValue(TComponent component) {
   HWND control = Control(component);
-  const TControlKind kind = controls_.DesignOf(control)->Kind;
+  const TComponentKind kind = controls_.DesignOf(control)->Kind;
   const bool was_mirroring = mirroring_;
   mirroring_ = true;
   switch (kind) {
-    case TControlKind::Edit:
-    case TControlKind::Memo: {
+    case TComponentKind::Edit:
+    case TComponentKind::Memo: {
       const std::wstring text = EditTextOf(form_.Component(component));
       if (WindowText(control) != text) {
         SetWindowTextW(control, text.c_str());
@@ -312,19 +312,19 @@ void TSDIAppWindow::MirrorValue(TComponent component) {
       }
       break;
     }
-    case TControlKind::CheckBox: {
+    case TComponentKind::CheckBox: {
       const bool checked = static_cast<const TCheckBox&>(form_.Component(component)).Checked();
       if ((SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED) != checked)
         SendMessageW(control, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
       break;
     }
-    case TControlKind::Panel: {
+    case TComponentKind::Panel: {
       const bool visible = static_cast<const TPanel&>(form_.Component(component)).Visible();
       if (((GetWindowLongPtrW(control, GWL_STYLE) & WS_VISIBLE) != 0) != visible)
         ShowWindow(control, visible ? SW_SHOWNA : SW_HIDE);
       break;
     }
-    case TControlKind::ColorList: {
+    case TComponentKind::ColorList: {
       const TColorBox& colors = form_.ColorBox1;
       if (SendMessageW(control, CB_GETCURSEL, 0, 0) != colors.ItemIndex())
         SendMessageW(control, CB_SETCURSEL, static_cast<WPARAM>(colors.ItemIndex()), 0);
@@ -334,10 +334,10 @@ void TSDIAppWindow::MirrorValue(TComponent component) {
       }
       break;
     }
-    case TControlKind::WidthList:
+    case TComponentKind::WidthList:
       MirrorWidthList();
       break;
-    case TControlKind::TrackBar: {
+    case TComponentKind::TrackBar: {
       const int position = form_.TrackBar1.Position();
       if (SendMessageW(control, TBM_GETPOS, 0, 0) != position)
         SendMessageW(control, TBM_SETPOS, TRUE, position);
@@ -383,7 +383,7 @@ void TSDIAppWindow::MoveFocus(HWND from, bool forward) {
     HWND control = Control(order[index]);
     if (!IsShownAndEnabled(control)) continue;
     SetFocus(control);
-    if (controls_.DesignOf(control)->Kind == TControlKind::Edit)
+    if (controls_.DesignOf(control)->Kind == TComponentKind::Edit)
       SendMessageW(control, EM_SETSEL, 0, -1);
     return;
   }
