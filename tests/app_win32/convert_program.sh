@@ -260,8 +260,8 @@ interrupt)
       sleep 0.05
     done
     compgen -G "$work/big/.~rm-*" >/dev/null || fail "$format: no output was being written"
-    sleep 0.3
-    kill -INT "$pid"
+    # At once: on a fast machine the eight tracks take well under a second.
+    kill -INT "$pid" || fail "$format: the run ended before Ctrl+C"
     set +e
     wait "$pid"
     status=$?
